@@ -1,0 +1,23 @@
+#include "appearance.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+
+namespace tarnovel {
+
+void setUpAppearance() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font;
+    // Loma reads well at small sizes and carries Latin letters too.
+    font.setFamilies({QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Waree")});
+    font.setPointSize(8);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
+    QApplication::setApplicationName(QStringLiteral("Tarnovel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnovel"));
+}
+
+} // namespace tarnovel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "texts.h"
+#include "twips.h"
+
+#include <QString>
+#include <QWidget>
+#include <span>
+
+namespace tarnovel {
+
+enum class Kind {
+    Frame,   // a titled group box holding other controls
+    Label,   // wrapping text
+    Field,   // single-line text box
+    Option,  // option button; options sharing a holder form one group
+    Button,  // push button showing an icon above its caption
+    Picture, // a topic picture, drawn from an SVG; an empty frame until the picture exists
+    Icon,    // a small picture without a frame (frame icons, bullets)
+};
+
+enum Flag : unsigned {
+    Selected = 1u << 0, // option selected at start
+    Banner = 1u << 1,   // the home menu's large heading font
+    NoWrap = 1u << 2,   // a label that must stay on one line
+};
+
+// One control of a screen's design. Text: nullptr takes the screen's text
+// entry named like the control, "@key" takes the entry "key", anything else
+// is the caption itself.
+struct Control {
+    Kind kind;
+    const char* name;
+    const char* parent = nullptr; // holder's name; nullptr is the client area
+    Twips place;
+    const char* text = nullptr;
+    unsigned flags = 0;
+    const char* image = nullptr; // resource path of a button icon, picture or icon
+};
+
+// Builds the controls in order (a holder before what it holds) under root.
+// Labels whose wrapped text needs more height than designed grow downwards so
+// no line is cut.
+void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts);
+
+// The text a control shows, resolved as described for Control::text.
+QString controlText(const Control& c, const TextTable& texts);
+
+} // namespace tarnovel

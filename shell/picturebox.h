@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tarnovel {
+
+// Shows an SVG from the resources scaled to the box. The rendering is cached
+// per resource, size and pixel ratio, so reopening a screen draws nothing anew.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QString& resource, bool framed, QWidget* parent = nullptr);
+
+    QString resource() const { return resource_; }
+    // True when the resource exists and renders.
+    bool hasPicture() const;
+
+    static QPixmap render(const QString& resource, QSize size, qreal ratio);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString resource_;
+    bool framed_;
+};
+
+} // namespace tarnovel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "form.h"
+#include "texts.h"
+
+#include <QMainWindow>
+
+class QAbstractButton;
+
+namespace tarnovel {
+
+// The File menu's names differ from screen to screen; captions follow one rule.
+struct FileMenu {
+    const char* menu = "mfile";
+    const char* print = "mprt"; // nullptr: the screen has no Print item
+    const char* exit = "mexit";
+    const char* printCaption = "Print";
+    const char* exitCaption = "Exit";
+    const char* separator = nullptr; // name of a separator between Print and Exit
+};
+
+struct ScreenSpec {
+    const char* form;
+    const char* title; // English title; nullptr for the home menu
+    int clientWidth;   // twips
+    int clientHeight;  // twips
+    FileMenu menu;
+};
+
+inline constexpr const char* captionPrefix = "Tarnovel V1.2";
+
+// One top-level window, known by its form name. It owns its controls and is
+// destroyed when closed; the registry builds a fresh one from its design.
+class Screen : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Screen(const ScreenSpec& spec, QWidget* parent = nullptr);
+
+    QString form() const { return objectName(); }
+    QWidget* client() const { return centralWidget(); }
+    const TextTable& texts() const { return texts_; }
+
+    template <class T = QWidget>
+    T* control(const QString& name) const {
+        return client()->findChild<T*>(name);
+    }
+
+    void build(std::span<const Control> controls) { buildControls(client(), controls, texts_); }
+
+    // Back returns to a fresh home menu: shown first, then this screen closes.
+    void connectBack(const QString& buttonName);
+
+    bool isClosed() const { return closed_; }
+
+public slots:
+    void back();
+    // Prints the client area as it stands, on the default printer.
+    void printScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TextTable texts_;
+    bool closed_ = false;
+};
+
+} // namespace tarnovel

@@ -1,0 +1,65 @@
+#include "texts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace tarnovel {
+
+namespace {
+
+QHash<QString, QString> load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return TextTable::parse(QString::fromUtf8(file.readAll()));
+}
+
+const QHash<QString, QString>& common() {
+    static const QHash<QString, QString> table = load(QStringLiteral(":/texts/common.txt"));
+    return table;
+}
+
+} // namespace
+
+QHash<QString, QString> TextTable::parse(const QString& content) {
+    static const QRegularExpression header(QStringLiteral("^\\[([A-Za-z0-9_]+)\\]$"));
+    QHash<QString, QString> table;
+    QString key;
+    QStringList lines;
+    auto flush = [&] {
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        if (!key.isEmpty())
+            table.insert(key, lines.join(QLatin1Char('\n')));
+        lines.clear();
+    };
+    QString text = content;
+    text.remove(QLatin1Char('\r'));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const auto m = header.match(line);
+        if (m.hasMatch()) {
+            flush();
+            key = m.captured(1);
+        } else if (!key.isEmpty()) {
+            lines << line;
+        }
+    }
+    flush();
+    return table;
+}
+
+TextTable TextTable::forScreen(const QString& form) {
+    TextTable t;
+    t.own_ = load(QStringLiteral(":/texts/%1.txt").arg(form));
+    return t;
+}
+
+bool TextTable::contains(const QString& key) const { return own_.contains(key) || common().contains(key); }
+
+QString TextTable::value(const QString& key) const {
+    if (auto it = own_.constFind(key); it != own_.constEnd())
+        return *it;
+    return common().value(key);
+}
+
+} // namespace tarnovel

@@ -1,0 +1,87 @@
+// Writes a PNG of every screen into a folder: each in its initial state, and
+// the screens that calculate once more after a sample calculation.
+//   tarnovel-gallery OUTDIR [--scale N]
+#include "appearance.h"
+#include "forms.h"
+#include "registry.h"
+#include "screen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tarnovel;
+
+namespace {
+
+// Sample measurements: a 24 x 12 x 16 inch aquarium, or a 2 x 3 x 1 m pond.
+void fillSample(Screen* s) {
+    const std::pair<const char*, const char*> samples[] = {
+        {"wide_ich", "24"}, {"longg_ich", "12"}, {"high_ich", "16"}, {"kg_fish", "1.2"},
+        {"wide", "2"},      {"longg", "3"},      {"high", "1"},      {"radius", "1.5"}, {"deep", "0.8"},
+    };
+    for (auto [name, value] : samples)
+        if (auto* f = s->control<QLineEdit>(QString::fromLatin1(name)))
+            f->setText(QString::fromLatin1(value));
+}
+
+bool save(Screen* s, const QString& path) {
+    QApplication::processEvents();
+    return s->grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--scale")
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tarnovel-gallery OUTDIR [--scale N]\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    setUpAppearance();
+    registerForms();
+
+    // Any box a sample press raises is answered at once.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    dismiss.start(50);
+
+    int failures = 0;
+    for (const QString& form : ScreenRegistry::instance().forms()) {
+        Screen* s = ScreenRegistry::instance().obtain(form);
+        s->show();
+        if (!save(s, QStringLiteral("%1/%2.png").arg(out, form)))
+            ++failures;
+        if (auto* go = s->control<QAbstractButton>(QStringLiteral("GoButton"))) {
+            fillSample(s);
+            // Screens whose only drug is not chosen at start: choose the first.
+            const auto options = s->control(QStringLiteral("Frame2")) ? s->control(QStringLiteral("Frame2"))->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+            bool anyChecked = false;
+            for (auto* o : options)
+                anyChecked |= o->isChecked();
+            if (!anyChecked && !options.isEmpty())
+                options.last()->setChecked(true);
+            go->click();
+            if (!save(s, QStringLiteral("%1/%2-after.png").arg(out, form)))
+                ++failures;
+        }
+        s->close();
+        QApplication::processEvents();
+    }
+    std::printf("%lld screens written to %s\n", static_cast<long long>(ScreenRegistry::instance().forms().size()),
+                qPrintable(out));
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "number.h"
+#include "volume.h"
+
+#include <QString>
+#include <span>
+
+class QLineEdit;
+class QWidget;
+
+namespace tarnovel {
+
+// The measurement a field's text reads as.
+float readField(const QLineEdit* field);
+float readText(const QString& text);
+
+// A number as the fields show it, with the user's decimal separator.
+QString shown(Number n);
+
+// The check before any field changes: true when the measurements are usable.
+// Otherwise the input error box is shown (Retry leaves everything as it was,
+// Cancel ends the program) and the caller stops.
+bool passesCheck(const Measurements& m, QWidget* parent);
+
+// True when every result can be shown; otherwise the user is told and the
+// caller stops without writing anything.
+bool allInRange(std::span<const Number> results, QWidget* parent);
+
+} // namespace tarnovel
