@@ -89,7 +89,7 @@ void CalculatorScreen::calculate() {
     Measurements m{def_.kind, {}};
     for (int i = 0; i < def_.rowCount; ++i)
         m.values[def_.rows[i].slot] = readField(control<QLineEdit>(QString::fromLatin1(def_.rows[i].field)));
-    if (!passesCheck(m, this))
+    if (!passesCheck(m.used(), this))
         return;
     const CalculatorResult r = calculatorUnits(def_.kind, calculatorVolume(m));
     std::vector<Number> results;

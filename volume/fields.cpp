@@ -19,8 +19,8 @@ QString shown(Number n) {
     return QString::fromStdString(formatGeneral(n, point));
 }
 
-bool passesCheck(const Measurements& m, QWidget* parent) {
-    if (usable(m))
+bool passesCheck(std::span<const float> values, QWidget* parent) {
+    if (usable(values))
         return true;
     askRetryAfterInputError(parent);
     return false;

@@ -21,7 +21,7 @@ QString shown(Number n);
 // The check before any field changes: true when the measurements are usable.
 // Otherwise the input error box is shown (Retry leaves everything as it was,
 // Cancel ends the program) and the caller stops.
-bool passesCheck(const Measurements& m, QWidget* parent);
+bool passesCheck(std::span<const float> values, QWidget* parent);
 
 // True when every result can be shown; otherwise the user is told and the
 // caller stops without writing anything.

@@ -8,12 +8,14 @@ constexpr double pi = 3.14;
 constexpr double litresPerCubicMetre = 1000;
 } // namespace
 
-bool usable(const Measurements& m) {
-    for (float v : m.used())
+bool usable(std::span<const float> values) {
+    for (float v : values)
         if (!(v > 0))
             return false;
     return true;
 }
+
+bool usable(const Measurements& m) { return usable(m.used()); }
 
 Number treatmentVolume(const Measurements& m) {
     const double a = m.values[0], b = m.values[1], c = m.values[2];

@@ -22,6 +22,7 @@ struct Measurements {
 
 // Usable when every measurement of the kind is greater than 0.
 bool usable(const Measurements& m);
+bool usable(std::span<const float> values);
 
 // Litres on a treatment screen: double for the aquarium and round pond,
 // single for the square pond.

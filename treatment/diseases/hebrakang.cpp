@@ -1,0 +1,14 @@
+#include "diseases.h"
+
+namespace tarnovel::diseases {
+
+const TreatmentDefinition& hebrakang() {
+    static const TreatmentDefinition d{
+        .spec = {"hebrakang", "Ticks Bell", 10545, 10110, {}},
+        .picture = {6720, 480, 3060, 2310},
+        .buttonsTop = 3240,
+    };
+    return d;
+}
+
+} // namespace tarnovel::diseases

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "form.h"
+#include "number.h"
+#include "screen.h"
+
+#include <vector>
+
+namespace tarnovel {
+
+// A drug option in the drug frame. Caption: as Control::text (nullptr takes
+// the screen's text entry named like the option).
+struct DrugOption {
+    const char* name;
+    const char* caption = nullptr;
+    Twips place{}; // within the drug frame; width and height default to 1815 x 375
+    bool selected = false;
+};
+
+// dose = amount × factor ÷ divisor, multiplied first; the operand types decide
+// whether the dose stays single.
+struct DoseRow {
+    const char* field;
+    Operand factor;
+    Operand divisor;
+};
+
+enum class DoseBasis {
+    Water,      // the volume of the selected container, in litres
+    FishWeight, // the weight typed into the definition's weight field; no volume
+};
+
+// A drug in the order the press tests the options. Its rows are written in order.
+struct Drug {
+    const char* option;
+    std::vector<DoseRow> doses;
+    DoseBasis basis = DoseBasis::Water;
+};
+
+// One advice sentence on a line: bullet, lead-in, first field, then
+// optionally a joining label ("ถึง" for a range) and a second field, and the
+// unit label that goes on with the instructions. Places in the advice frame.
+struct AdviceRow {
+    int top;
+    const char* bullet;
+    const char* leadIn;
+    const char* first;
+    int firstLeft;
+    const char* unit;
+    Twips unitPlace{}; // left; top 0 takes the row's top; width 0 runs to the frame's edge; height 0 is one line
+    const char* join = nullptr;
+    int joinLeft = 0;
+    const char* joinText = "@to";
+    const char* second = nullptr;
+    int secondLeft = 0;
+};
+
+// Everything one treatment screen has of its own; the framework lays out the
+// rest and runs the one Analyze procedure.
+struct TreatmentDefinition {
+    ScreenSpec spec;
+    Twips picture;       // within the outer frame
+    int buttonsTop;      // "Analyze!" and "Back!"
+    int goLeft = 6720;   // "Analyze!"
+    int backLeft = 8400; // "Back!"
+    std::vector<DrugOption> options;
+    std::vector<Drug> drugs; // in the order the press tests them; empty: volume only
+    std::vector<AdviceRow> advice;
+    std::vector<Control> extras;    // fixed texts and other controls of the screen's own
+    const char* weightField = nullptr; // the field a FishWeight drug reads
+};
+
+} // namespace tarnovel

@@ -1,0 +1,193 @@
+#include "treatmentscreen.h"
+
+#include "fields.h"
+#include "messages.h"
+#include "volume.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tarnovel {
+
+namespace {
+
+// Measurement fields in the order every press reads them.
+constexpr std::array<const char*, 8> measurementFields = {"wide_ich",  "longg_ich",  "high_ich",   "wide1_ich",
+                                                          "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+
+struct ContainerRow {
+    const char* option;
+    const char* caption;
+    ContainerKind kind;
+    int top;
+    std::array<const char*, 3> labels;
+    std::array<const char*, 3> labelTexts;
+    int firstField; // index into measurementFields
+    int count;
+};
+
+constexpr std::array<ContainerRow, 3> containers = {{
+    {"aquarium", "@aquarium", ContainerKind::Aquarium, 480, {"Label1", "Label2", "Label3"}, {"@width", "@length", "@height"}, 0, 3},
+    {"qpond", "@qpond", ContainerKind::SquarePond, 1320, {"Label4", "Label5", "Label6"}, {"@width", "@length", "@depth"}, 3, 3},
+    {"cpond", "@cpond", ContainerKind::RoundPond, 2160, {"Label7", "Label8", nullptr}, {"@radius", "@depth", nullptr}, 6, 2},
+}};
+
+constexpr int adviceWidth = 9255;
+constexpr int oneLine = 255;
+constexpr int doseWidth = 735, doseHeight = 285;
+
+void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
+    c.push_back({Kind::Icon, r.bullet, "Frame6", {240, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
+    c.push_back({Kind::Label, r.leadIn, "Frame6", {600, r.top, r.firstLeft - 600 - 45, oneLine}});
+    c.push_back({Kind::Field, r.first, "Frame6", {r.firstLeft, r.top, doseWidth, doseHeight}, "0"});
+    if (r.join) {
+        const int end = r.second ? r.secondLeft : r.unitPlace.left;
+        c.push_back({Kind::Label, r.join, "Frame6", {r.joinLeft, r.top, end - r.joinLeft - 30, oneLine}, r.joinText});
+    }
+    if (r.second)
+        c.push_back({Kind::Field, r.second, "Frame6", {r.secondLeft, r.top, doseWidth, doseHeight}, "0"});
+    Twips unit = r.unitPlace;
+    if (unit.top == 0)
+        unit.top = r.top;
+    if (unit.width == 0)
+        unit.width = adviceWidth - 120 - unit.left;
+    if (unit.height == 0)
+        unit.height = oneLine;
+    c.push_back({Kind::Label, r.unit, "Frame6", unit});
+}
+
+} // namespace
+
+std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
+    std::vector<Control> c;
+    c.push_back({Kind::Frame, "Frame1", nullptr, {120, 0, 10335, 9975}});
+    c.push_back({Kind::Frame, "Frame2", "Frame1", {600, 600, 5775, 2055}, "@drugFrame"});
+    c.push_back({Kind::Picture, "Picture1", "Frame1", d.picture, nullptr, 0, nullptr});
+    c.push_back({Kind::Frame, "Frame4", "Frame1", {600, 2880, 5775, 3135}, "@containerFrame"});
+    for (const ContainerRow& row : containers) {
+        c.push_back({Kind::Option, row.option, "Frame4", {240, row.top - 45, 1740, 375}, row.caption,
+                     row.kind == ContainerKind::Aquarium ? Selected : 0u});
+        static constexpr int labelLefts[] = {2040, 3360, 4560};
+        static constexpr int fieldLefts[] = {2520, 3720, 4920};
+        for (int i = 0; i < row.count; ++i) {
+            c.push_back({Kind::Label, row.labels[i], "Frame4", {labelLefts[i], row.top, fieldLefts[i] - labelLefts[i] - 30, oneLine},
+                         row.labelTexts[i]});
+            c.push_back({Kind::Field, measurementFields[row.firstField + i], "Frame4", {fieldLefts[i], row.top, 615, 285}});
+        }
+    }
+    c.push_back({Kind::Button, "GoButton", "Frame1", {d.goLeft, d.buttonsTop, 1335, 1335}, "Analyze!", 0, ":/icons/analyze.svg"});
+    c.push_back({Kind::Button, "Command2", "Frame1", {d.backLeft, d.buttonsTop, 1335, 1335}, "Back!", 0, ":/icons/back.svg"});
+    c.push_back({Kind::Frame, "Frame5", "Frame1", {6720, 4920, 3135, 1095}, "@volumeFrame"});
+    c.push_back({Kind::Label, "Label9", "Frame5", {480, 480, 700, oneLine}, "@volume"});
+    c.push_back({Kind::Field, "lit_ich", "Frame5", {1200, 480, 855, 285}, "0"});
+    c.push_back({Kind::Label, "Label10", "Frame5", {2160, 480, 800, oneLine}, "@litres"});
+    c.push_back({Kind::Frame, "Frame6", "Frame1", {600, 6240, adviceWidth, 3375}, "@adviceFrame"});
+    for (const DrugOption& o : d.options) {
+        Twips place = o.place;
+        if (place.width == 0)
+            place.width = 1815;
+        if (place.height == 0)
+            place.height = 375;
+        c.push_back({Kind::Option, o.name, "Frame2", place, o.caption, o.selected ? Selected : 0u});
+    }
+    for (const AdviceRow& r : d.advice)
+        addAdviceRow(c, r);
+    c.insert(c.end(), d.extras.begin(), d.extras.end());
+    return c;
+}
+
+TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
+    : Screen(def.spec)
+    , def_(def) {
+    std::vector<Control> controls = treatmentLayout(def);
+    // The picture is named after the screen, so the artwork lands as data.
+    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.spec.form + ".svg";
+    for (Control& c : controls)
+        if (c.kind == Kind::Picture)
+            c.image = picture.constData();
+    build(controls);
+    connectBack(QStringLiteral("Command2"));
+    auto* go = control<QAbstractButton>(QStringLiteral("GoButton"));
+    connect(go, &QAbstractButton::clicked, this, &TreatmentScreen::analyze);
+    // Enter in a measurement field presses "Analyze!".
+    for (const char* name : measurementFields)
+        connect(field(name), &QLineEdit::returnPressed, go, &QAbstractButton::click);
+    if (def.weightField)
+        connect(field(def.weightField), &QLineEdit::returnPressed, go, &QAbstractButton::click);
+}
+
+QLineEdit* TreatmentScreen::field(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
+
+bool TreatmentScreen::isSelected(const char* option) const {
+    const auto* o = control<QRadioButton>(QString::fromLatin1(option));
+    return o && o->isChecked();
+}
+
+const Drug* TreatmentScreen::chosenDrug() const {
+    const auto& drugs = def_.drugs;
+    // Every option but the last is tested; the last is taken when none of the
+    // others is selected, provided it is selected itself.
+    for (size_t i = 0; i + 1 < drugs.size(); ++i)
+        if (isSelected(drugs[i].option))
+            return &drugs[i];
+    return !drugs.empty() && isSelected(drugs.back().option) ? &drugs.back() : nullptr;
+}
+
+void TreatmentScreen::analyze() {
+    for (size_t i = 0; i < measurementFields.size(); ++i)
+        measurements_[i] = readField(field(measurementFields[i]));
+    if (def_.weightField)
+        fishWeight_ = readField(field(def_.weightField));
+
+    const Drug* drug = chosenDrug();
+    if (!def_.drugs.empty() && !drug) {
+        // A one-drug screen ignores the press until its drug is chosen; with
+        // several drugs and none chosen the user is told what is missing.
+        if (def_.drugs.size() > 1)
+            reportNoDrugChosen(this);
+        return;
+    }
+
+    const ContainerRow* container = nullptr;
+    for (const ContainerRow& row : containers) {
+        if (isSelected(row.option)) {
+            container = &row;
+            break;
+        }
+    }
+    if (!container)
+        return;
+
+    const bool byWeight = drug && drug->basis == DoseBasis::FishWeight;
+    Measurements m{container->kind, {}};
+    for (int i = 0; i < container->count; ++i)
+        m.values[i] = measurements_[container->firstField + i];
+    const float weight[] = {fishWeight_};
+    if (!passesCheck(byWeight ? std::span<const float>(weight) : m.used(), this))
+        return;
+
+    // Everything is computed and checked before any field changes.
+    const Number amount = byWeight ? singleNumber(fishWeight_) : treatmentVolume(m);
+    std::vector<Number> results{amount};
+    if (drug)
+        for (const DoseRow& row : drug->doses)
+            results.push_back(dose(amount, row.factor, row.divisor));
+    if (!allInRange(results, this))
+        return;
+
+    if (!byWeight)
+        field("lit_ich")->setText(shown(amount));
+    if (!drug)
+        return;
+    for (size_t i = 0; i < drug->doses.size(); ++i)
+        field(drug->doses[i].field)->setText(shown(results[i + 1]));
+    // A dose left from an earlier press would stand beside a volume it does
+    // not belong to; the other drugs' fields go back to their initial "0".
+    for (const Drug& other : def_.drugs)
+        if (&other != drug)
+            for (const DoseRow& row : other.doses)
+                field(row.field)->setText(QStringLiteral("0"));
+}
+
+} // namespace tarnovel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "treatmentdefinition.h"
+
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace tarnovel {
+
+// The screen every disease shares: its layout built from a definition, and
+// the Analyze procedure: read every field, find the drug, find the container,
+// check, then write the volume and the chosen drug's doses.
+class TreatmentScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit TreatmentScreen(const TreatmentDefinition& def);
+
+    const TreatmentDefinition& definition() const { return def_; }
+
+public slots:
+    void analyze();
+
+private:
+    const Drug* chosenDrug() const;
+    QLineEdit* field(const char* name) const;
+    bool isSelected(const char* option) const;
+
+    const TreatmentDefinition& def_;
+    // The measurements of the last press, in the order the fields are read.
+    std::array<float, 8> measurements_{};
+    float fishWeight_ = 0;
+};
+
+// The common layout for a definition: the controls the framework builds.
+std::vector<Control> treatmentLayout(const TreatmentDefinition& def);
+
+} // namespace tarnovel
