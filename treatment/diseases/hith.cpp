@@ -1,3 +1,6 @@
+// Hole in the head: Furazolidone with the food (by the weight of the fish),
+// Metrodinazole as a standing bath, Dimetridazole as a bath in two strengths.
+// No drug is chosen when the screen opens.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +8,62 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& hith() {
     static const TreatmentDefinition d{
         .spec = {"hith", "Hole In The Head (HITH)", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .picture = {6720, 480, 3060, 2520},
+        .buttonsTop = 3360,
+        .options =
+            {
+                // The Thai caption needs a little more room than 3735 in the UI font,
+                // so the weight field stands that much further right.
+                {"fura", nullptr, {240, 360, 4020, 375}},
+                {"metro", "Metrodinazole", {240, 960, 1815, 375}},
+                {"dime", "Dimetridazole ", {240, 1560, 1575, 375}},
+            },
+        .drugs =
+            {
+                // The food dose is milligrams per kilogram of fish, in single precision.
+                {"fura", {{"Text4", single(70), single(1)}}, DoseBasis::FishWeight},
+                {"metro", {{"Text3", real(7.5), int16(1)}}},
+                {"dime", {{"Text1", int16(5), int16(1)}, {"Text2", int16(40), int16(1)}}},
+            },
+        .advice =
+            {
+                {.top = 600,
+                 .bullet = "Image3",
+                 .leadIn = "Label17",
+                 .first = "Text4",
+                 .firstLeft = 2760,
+                 .unit = "Label18",
+                 .unitPlace = {3600, 480, 5055, 495}},
+                {.top = 1320,
+                 .bullet = "Image4",
+                 .leadIn = "Label14",
+                 .first = "Text3",
+                 .firstLeft = 2880,
+                 .unit = "Label15",
+                 .unitPlace = {3720}},
+                {.top = 2040,
+                 .bullet = "Image1",
+                 .leadIn = "Label16",
+                 .first = "Text1",
+                 .firstLeft = 2760,
+                 .unit = "Label11",
+                 .unitPlace = {3600}},
+                {.top = 2760,
+                 .bullet = "Image2",
+                 .leadIn = "Label13",
+                 .first = "Text2",
+                 .firstLeft = 3120,
+                 .unit = "Label12",
+                 .unitPlace = {3960}},
+            },
+        .extras =
+            {
+                {Kind::Field, "kg_fish", "Frame2", {4320, 360, 615, 285}, "0"},
+                // The note's title sits above its border, so the text starts lower.
+                {Kind::Frame, "Frame3", "Frame2", {2160, 960, 2655, 960}, "Note"},
+                {Kind::Label, "Label19", "Frame3", {360, 300, 2055, 540}},
+            },
+        .weightField = "kg_fish",
     };
     return d;
 }

@@ -1,3 +1,5 @@
+// Stomach swell: one Oxytetracyclin bath, not chosen at start, so a press
+// does nothing until the user picks it.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +7,32 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& stomach() {
     static const TreatmentDefinition d{
         .spec = {"stomach", "Stomach Swell", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .picture = {6840, 480, 3060, 2220},
+        .buttonsTop = 3120,
+        .goLeft = 6840,
+        .backLeft = 8520,
+        .options =
+            {
+                {"oxytetra", "Oxytetracyclin", {240, 360}},
+            },
+        .drugs =
+            {
+                {"oxytetra", {{"Text2", int16(10), int16(1)}, {"Text5", int16(20), int16(1)}}},
+            },
+        .advice =
+            {
+                {.top = 960,
+                 .bullet = "Image1",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 2880,
+                 .unit = "Label14",
+                 .unitPlace = {4800},
+                 .join = "Label18",
+                 .joinLeft = 3720,
+                 .second = "Text5",
+                 .secondLeft = 3960},
+            },
     };
     return d;
 }

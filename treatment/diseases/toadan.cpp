@@ -1,3 +1,4 @@
+// Body smudge: Formalin or KMnO4 as a range, Acriflavine as one amount.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -6,7 +7,52 @@ const TreatmentDefinition& toadan() {
     static const TreatmentDefinition d{
         .spec = {"toadan", "Body Smudge", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .buttonsTop = 3120,
+        .options =
+            {
+                {"forma", "Formalin (37-40%)", {240, 360}, true},
+                {"kmno", "KMnO4", {240, 960}},
+                {"acri", nullptr, {240, 1560, 2900}},
+            },
+        .drugs =
+            {
+                {"forma", {{"Text1", int16(40), int16(1000)}, {"Text4", int16(50), int16(1000)}}},
+                {"kmno", {{"Text2", int16(1), int16(1000)}, {"Text5", int16(3), int16(1000)}}},
+                // 0.4 milligram per litre, kept as two whole numbers so a pond's dose stays single.
+                {"acri", {{"Text3", int16(2), int16(5)}}},
+            },
+        .advice =
+            {
+                {.top = 600,
+                 .bullet = "Image1",
+                 .leadIn = "Label11",
+                 .first = "Text1",
+                 .firstLeft = 2400,
+                 .unit = "Label13",
+                 .unitPlace = {4320},
+                 .join = "Label16",
+                 .joinLeft = 3240,
+                 .second = "Text4",
+                 .secondLeft = 3480},
+                {.top = 1560,
+                 .bullet = "Image2",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 2400,
+                 .unit = "Label14",
+                 .unitPlace = {4320},
+                 .join = "Label18",
+                 .joinLeft = 3240,
+                 .second = "Text5",
+                 .secondLeft = 3480},
+                {.top = 2400,
+                 .bullet = "Image3",
+                 .leadIn = "Label15",
+                 .first = "Text3",
+                 .firstLeft = 2640,
+                 .unit = "Label17",
+                 .unitPlace = {3480}},
+            },
     };
     return d;
 }

@@ -1,3 +1,4 @@
+// Body wound: three baths, each a range in milligrams per litre.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +6,57 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& wound() {
     static const TreatmentDefinition d{
         .spec = {"wound", "Body Wound", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .picture = {6840, 480, 3060, 2100},
+        .buttonsTop = 3120,
+        .goLeft = 6840,
+        .options =
+            {
+                {"nitrofu", "Nitrofurazole", {240, 360}, true},
+                {"oxytetra", "Oxytetracyclin", {240, 960}},
+                {"chlotetra", "Chlortetracycline", {240, 1560}},
+            },
+        .drugs =
+            {
+                {"nitrofu", {{"Text1", int16(1), int16(1)}, {"Text4", int16(2), int16(1)}}},
+                {"oxytetra", {{"Text2", int16(10), int16(1)}, {"Text5", int16(20), int16(1)}}},
+                {"chlotetra", {{"Text3", int16(10), int16(1)}, {"Text6", int16(20), int16(1)}}},
+            },
+        .advice =
+            {
+                {.top = 600,
+                 .bullet = "Image1",
+                 .leadIn = "Label11",
+                 .first = "Text1",
+                 .firstLeft = 2760,
+                 .unit = "Label13",
+                 .unitPlace = {4680},
+                 .join = "Label16",
+                 .joinLeft = 3600,
+                 .second = "Text4",
+                 .secondLeft = 3840},
+                {.top = 1560,
+                 .bullet = "Image2",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 2880,
+                 .unit = "Label14",
+                 .unitPlace = {4800},
+                 .join = "Label18",
+                 .joinLeft = 3720,
+                 .second = "Text5",
+                 .secondLeft = 3960},
+                {.top = 2400,
+                 .bullet = "Image3",
+                 .leadIn = "Label15",
+                 .first = "Text3",
+                 .firstLeft = 3000,
+                 .unit = "Label17",
+                 .unitPlace = {4920},
+                 .join = "Label19",
+                 .joinLeft = 3840,
+                 .second = "Text6",
+                 .secondLeft = 4080},
+            },
     };
     return d;
 }
