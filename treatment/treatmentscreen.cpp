@@ -57,6 +57,12 @@ void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back({Kind::Label, r.unit, "Frame6", unit});
 }
 
+// A figure wider than its field shows its leading digits rather than its tail.
+void showFigure(QLineEdit* f, Number n) {
+    f->setText(shown(n));
+    f->setCursorPosition(0);
+}
+
 } // namespace
 
 std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
@@ -177,11 +183,11 @@ void TreatmentScreen::analyze() {
         return;
 
     if (!byWeight)
-        field("lit_ich")->setText(shown(amount));
+        showFigure(field("lit_ich"), amount);
     if (!drug)
         return;
     for (size_t i = 0; i < drug->doses.size(); ++i)
-        field(drug->doses[i].field)->setText(shown(results[i + 1]));
+        showFigure(field(drug->doses[i].field), results[i + 1]);
     // A dose left from an earlier press would stand beside a volume it does
     // not belong to; the other drugs' fields go back to their initial "0".
     for (const Drug& other : def_.drugs)
