@@ -1,14 +1,75 @@
 #include "infoscreen.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollArea>
+
 namespace tarnovel {
+
+namespace {
+
+// The outer frame leaves the same margin below it on every page, so a shorter
+// window (the gas-bubble page) keeps its frame's bottom edge in view.
+constexpr int outerLeft = 120, outerWidth = 10335, outerBottomMargin = 135;
+
+// A plain text whose first line is a heading, as rich text with the heading
+// centred; blanks and line breaks of the body stay as they are.
+QString withCentredHeading(const QString& plain) {
+    const qsizetype end = plain.indexOf(QLatin1Char('\n'));
+    const QString heading = plain.left(end).trimmed();
+    const QString body = end < 0 ? QString() : plain.mid(end + 1);
+    return QStringLiteral("<p align=\"center\" style=\"margin:0\">%1</p>"
+                          "<p style=\"margin:0; white-space:pre-wrap\">%2</p>")
+        .arg(heading.toHtmlEscaped(), body.toHtmlEscaped());
+}
+
+// A text that needs more height than its place (a larger font than designed
+// for) shows in a scroll area of that place rather than being cut or spilling
+// out of its frame.
+void fitOrScroll(QLabel* label, Twips place) {
+    const QRect rect = toPixels(place);
+    if (label->heightForWidth(rect.width()) <= rect.height()) {
+        label->setGeometry(rect);
+        return;
+    }
+    auto* scroll = new QScrollArea(label->parentWidget());
+    scroll->setObjectName(label->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setGeometry(rect);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(label);
+    label->setAutoFillBackground(false);
+    scroll->show();
+}
+
+} // namespace
 
 InfoScreen::InfoScreen(const PageDefinition& def)
     : Screen(def.spec) {
-    const Control controls[] = {
-        {Kind::Frame, "Frame1", nullptr, {120, 0, 10335, 9975}},
-        {Kind::Button, "Command1", "Frame1", {4080, 8640, 1935, 735}, "Back!", 0, ":/icons/back.svg"},
+    // The picture is named after the screen, so the artwork lands as data.
+    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.spec.form + ".svg";
+    const Twips outer{outerLeft, 0, outerWidth, def.spec.clientHeight - outerBottomMargin};
+    std::vector<Control> controls{
+        {Kind::Frame, "Frame1", nullptr, outer},
+        {Kind::Picture, "Picture1", "Frame1", def.picture, nullptr, 0, picture.constData()},
     };
+    for (const TextBlock& b : def.blocks) {
+        controls.push_back({Kind::Frame, b.frame, "Frame1", b.place, b.caption});
+        controls.push_back({Kind::Label, b.label, b.frame, textPlace(b.place)});
+    }
+    controls.push_back({Kind::Button, "Command1", "Frame1", def.back, "Back!", 0, ":/icons/back.svg"});
     build(controls);
+
+    for (const TextBlock& b : def.blocks) {
+        auto* label = control<QLabel>(QString::fromLatin1(b.label));
+        if (def.centredHeading && &b == &def.blocks.front()) {
+            label->setTextFormat(Qt::RichText);
+            label->setText(withCentredHeading(label->text()));
+        }
+        fitOrScroll(label, textPlace(b.place));
+    }
     connectBack(QStringLiteral("Command1"));
 }
 
