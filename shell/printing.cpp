@@ -2,13 +2,87 @@
 
 #include "messages.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <QWidget>
 
+#ifdef TARNOVEL_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 namespace tarnovel {
+
+namespace {
+
+// Draws the image at the top left of the page, at its physical size on
+// screen when that fits inside the margins, shrunk to fit when it does not.
+bool paintPage(QPrinter& printer, const QPixmap& image) {
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    QSize target = image.deviceIndependentSize().toSize();
+    target *= printer.resolution() / 96.0;
+    if (target.width() > page.width() || target.height() > page.height())
+        target.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), target), image);
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
+}
+
+#ifdef TARNOVEL_HAVE_CUPS
+
+// Qt hands its finished page to CUPS and ignores the answer, so a job the
+// printer refuses would pass for printed. The page is written to a file here
+// and submitted the way lp does, so the answer is seen. Returns the message
+// key of what went wrong, or nullptr once the job is queued.
+const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, const QString& title) {
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/tarnovel-print-XXXXXX.pdf"));
+    if (!pdf.open())
+        return "jobFailed";
+    pdf.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf.fileName());
+    printer.setDocName(title);
+    if (const QPageSize size = info.defaultPageSize(); size.isValid())
+        printer.setPageSize(size);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (!paintPage(printer, image))
+        return "jobFailed";
+
+    // Qt names an instance "printer/instance"; its saved options go with the job.
+    const QByteArray id = info.printerName().toLocal8Bit();
+    const qsizetype slash = id.indexOf('/');
+    const QByteArray name = slash < 0 ? id : id.left(slash);
+    const QByteArray instance = slash < 0 ? QByteArray() : id.mid(slash + 1);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(),
+                                   QFile::encodeName(pdf.fileName()).constData(), title.toUtf8().constData(),
+                                   dest ? dest->num_options : 0, dest ? dest->options : nullptr);
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return job > 0 ? nullptr : "printerRefused";
+}
+
+#else
+
+const char* printThroughQt(const QPrinterInfo& info, const QPixmap& image, const QString& title) {
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(title);
+    return paintPage(printer, image) ? nullptr : "jobFailed";
+}
+
+#endif
+
+} // namespace
 
 bool printWidget(QWidget* what, QWidget* messageParent) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -16,30 +90,16 @@ bool printWidget(QWidget* what, QWidget* messageParent) {
         reportPrintFailure(messageParent, "noPrinter");
         return false;
     }
-    // Grab before any dialog can cover or change the window.
+    // Grab before any box can cover or change the window.
     const QPixmap image = what->grab();
-
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(what->window()->windowTitle());
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        reportPrintFailure(messageParent, "printerRefused");
-        return false;
-    }
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    QSize target = image.deviceIndependentSize().toSize();
-    // Keep the screen's physical size when it fits; shrink it when it does not.
-    const double dotsPerPixel = printer.resolution() / 96.0;
-    target *= dotsPerPixel;
-    if (target.width() > page.width() || target.height() > page.height())
-        target.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(0, 0), target), image);
-    const bool ok = painter.end();
-    if (!ok || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        reportPrintFailure(messageParent, "jobFailed");
+    const QString title = what->window()->windowTitle();
+#ifdef TARNOVEL_HAVE_CUPS
+    const char* failure = printThroughCups(info, image, title);
+#else
+    const char* failure = printThroughQt(info, image, title);
+#endif
+    if (failure) {
+        reportPrintFailure(messageParent, failure);
         return false;
     }
     return true;

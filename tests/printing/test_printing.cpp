@@ -1,0 +1,299 @@
+// Printing for real: a screen goes through CUPS to a cups-pdf queue and the
+// PDF that comes out is checked page by page; a refused job and a missing
+// printer must be told to the user while the screen stays as it was.
+#include "screentest.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cups/cups.h>
+
+using namespace screentest;
+
+namespace {
+
+// What the print-service fixture wrote: where its cupsd listens and prints.
+struct PrintService {
+    QString skip; // why there is no service, when there is none
+    QString server, queue, closed, out, log;
+};
+
+PrintService readService() {
+    PrintService s;
+    const QString path = qEnvironmentVariable("TARNOVEL_PRINT_SERVICE");
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        s.skip = QStringLiteral("no print service; run through ctest, which starts one");
+        return s;
+    }
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const QString value = QString::fromLocal8Bit(line.mid(eq + 1));
+        if (key == "skip")
+            s.skip = value;
+        else if (key == "server")
+            s.server = value;
+        else if (key == "queue")
+            s.queue = value;
+        else if (key == "closed")
+            s.closed = value;
+        else if (key == "out")
+            s.out = value;
+        else if (key == "log")
+            s.log = value;
+    }
+    if (s.skip.isEmpty() && s.server.isEmpty())
+        s.skip = QStringLiteral("the print service left no address in ") + path;
+    return s;
+}
+
+// Points this process's CUPS client, and so Qt's, at a server and a default
+// printer. libcups keeps the server it read first unless told to forget it.
+void useCups(const QString& server, const QString& defaultPrinter) {
+    qputenv("CUPS_SERVER", server.toLocal8Bit());
+    qunsetenv("PRINTER");
+    if (defaultPrinter.isEmpty())
+        qunsetenv("LPDEST");
+    else
+        qputenv("LPDEST", defaultPrinter.toLocal8Bit());
+    cupsSetServer(nullptr);
+}
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+QStringList pdfsIn(const QString& dir) {
+    QStringList files;
+    for (const QFileInfo& f : QDir(dir).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+        files << f.absoluteFilePath();
+    return files;
+}
+
+// The job lines of the server's log, to show why a job went wrong.
+QString jobLog(const PrintService& s) {
+    QFile f(s.log);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("E ") || (line.contains("[Job") && !line.startsWith("D ")))
+            lines << QString::fromLocal8Bit(line);
+    return lines.mid(qMax(0, lines.size() - 20)).join(QLatin1Char('\n'));
+}
+
+// Waits, within a bound, until the queue has no unfinished job and a PDF is there.
+QString waitForPdf(const PrintService& s) {
+    const QDeadlineTimer deadline(90000);
+    while (!deadline.hasExpired()) {
+        const QStringList pdfs = pdfsIn(s.out);
+        if (!pdfs.isEmpty() &&
+            run(QStringLiteral("lpstat"), {QStringLiteral("-o"), s.queue}).trimmed().isEmpty())
+            return pdfs.first();
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+QImage gray(const QPixmap& p) {
+    return p.toImage().convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Mean absolute difference of two grey images of one size over a rectangle.
+double meanDifference(const QImage& a, const QImage& b, QRect r) {
+    r &= a.rect();
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar* pa = a.constScanLine(y);
+        const uchar* pb = b.constScanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x)
+            sum += std::abs(int(pa[x]) - int(pb[x]));
+    }
+    return r.isEmpty() ? 255 : sum / (double(r.width()) * r.height());
+}
+
+// The smallest rectangle holding every pixel darker than paper.
+QRect inkBox(const QImage& page) {
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar* line = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x) {
+            if (line[x] < 245) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QAction* printItem(tarnovel::Screen* s, const QString& name) {
+    return s->findChild<QAction*>(name);
+}
+
+// A calculator with typed measurements and computed results on it.
+tarnovel::Screen* calculatedAquarium() {
+    tarnovel::Screen* s = open(QStringLiteral("aquarium_cal"));
+    type(s, QStringLiteral("longg"), QStringLiteral("24"));
+    type(s, QStringLiteral("wide"), QStringLiteral("12"));
+    type(s, QStringLiteral("high"), QStringLiteral("16"));
+    press(s, QStringLiteral("GoButton"));
+    return s;
+}
+
+QStringList allFields(tarnovel::Screen* s) {
+    QStringList shown;
+    for (const char* name :
+         {"longg", "wide", "high", "cc", "cm3", "ml", "g", "kg", "lit", "m3", "qm", "ton", "mg"})
+        shown << text(s, QString::fromLatin1(name));
+    return shown;
+}
+
+const QStringList calculatedFields{"24",     "12",     "16",       "73728",    "73728",    "73728",   "73728",
+                                   "73.728", "73.728", "0.073728", "0.073728", "0.073728", "73728000"};
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUp(); }
+    void cleanup() { closeAll(); }
+    void printsTheScreenOnOnePage();
+    void refusedJobIsReported();
+    void noPrinterIsReported();
+};
+
+void TestPrinting::printsTheScreenOnOnePage() {
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    useCups(service.server, service.queue);
+    for (const QString& old : pdfsIn(service.out))
+        QFile::remove(old);
+
+    tarnovel::Screen* s = open(QStringLiteral("aquarium_cal"));
+    const QImage initial = gray(s->client()->grab());
+    s = calculatedAquarium();
+    QCOMPARE(allFields(s), calculatedFields);
+    const QImage shown = gray(s->client()->grab());
+
+    BoxWatcher boxes;
+    QAction* print = printItem(s, QStringLiteral("menuprt"));
+    QVERIFY(print);
+    print->trigger();
+    QCOMPARE(boxes.names(), QStringList());
+    QVERIFY2(s->isVisible() && !s->isClosed(), "printing closed the screen");
+    QCOMPARE(allFields(s), calculatedFields);
+
+    const QString pdf = waitForPdf(service);
+    QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF came out of the queue:\n" + jobLog(service)));
+
+    int rc = 0;
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf}, &rc);
+    QCOMPARE(rc, 0);
+    QVERIFY2(info.contains(
+                 QRegularExpression(QStringLiteral("^Pages:\\s+1$"), QRegularExpression::MultilineOption)),
+             qPrintable(info));
+
+    // At 96 dpi a screen printed at its own size comes out pixel for pixel.
+    QTemporaryDir tmp;
+    run(QStringLiteral("pdftoppm"), {"-r", "96", "-gray", "-png", "-singlefile", pdf, tmp.filePath("page")},
+        &rc);
+    QCOMPARE(rc, 0);
+    QImage page(tmp.filePath("page.png"));
+    QVERIFY(!page.isNull());
+    page = page.convertToFormat(QImage::Format_Grayscale8);
+    const QRect ink = inkBox(page);
+    QVERIFY2(!ink.isEmpty(), "the printed page is blank");
+    // The page holds the window's image: its shape, and its content pixel by pixel.
+    const double printedAspect = double(ink.width()) / ink.height();
+    const double screenAspect = double(shown.width()) / shown.height();
+    QVERIFY2(std::abs(printedAspect / screenAspect - 1) < 0.02,
+             qPrintable(QStringLiteral("printed %1x%2, screen %3x%4")
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    QVERIFY2(ink.width() > page.width() / 3, "the printed screen is too small to read");
+    const QImage printed =
+        page.copy(ink).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double overall = meanDifference(printed, shown, shown.rect());
+    QVERIFY2(overall < 12,
+             qPrintable(QStringLiteral("printed page differs from the screen by %1").arg(overall)));
+
+    // The computed figures are on paper, not the initial zeros: where the
+    // screen changed with the calculation, the page follows the new screen.
+    int changed = 0, followed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const int now = shown.pixelColor(x, y).value(), before = initial.pixelColor(x, y).value();
+            if (std::abs(now - before) < 96)
+                continue;
+            ++changed;
+            const int paper = printed.pixelColor(x, y).value();
+            followed += std::abs(paper - now) < std::abs(paper - before);
+        }
+    }
+    QVERIFY(changed > 0);
+    QVERIFY2(
+        followed > changed * 3 / 4,
+        qPrintable(QStringLiteral("%1 of %2 changed pixels follow the result").arg(followed).arg(changed)));
+}
+
+void TestPrinting::refusedJobIsReported() {
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    // The default printer exists but does not accept jobs.
+    useCups(service.server, service.closed);
+    tarnovel::Screen* s = calculatedAquarium();
+    BoxWatcher boxes;
+    printItem(s, QStringLiteral("menuprt"))->trigger();
+    QCOMPARE(boxes.names(), QStringList{"printFailed"});
+    QVERIFY(s->isVisible() && !s->isClosed());
+    QCOMPARE(allFields(s), calculatedFields);
+}
+
+void TestPrinting::noPrinterIsReported() {
+    // A print service that is not there: no default printer at all.
+    QTemporaryDir nowhere;
+    useCups(nowhere.filePath(QStringLiteral("cups.sock")), QString());
+    tarnovel::Screen* s = calculatedAquarium();
+    {
+        BoxWatcher boxes;
+        printItem(s, QStringLiteral("menuprt"))->trigger();
+        QCOMPARE(boxes.names(), QStringList{"printFailed"});
+        QVERIFY(!boxes.texts().first().isEmpty());
+    }
+    QVERIFY(s->isVisible() && !s->isClosed());
+    QCOMPARE(allFields(s), calculatedFields);
+
+    // The home menu's own Print item takes the same way.
+    tarnovel::Screen* home = open(QStringLiteral("home"));
+    BoxWatcher homeBoxes;
+    printItem(home, QStringLiteral("Menuprint"))->trigger();
+    QCOMPARE(homeBoxes.names(), QStringList{"printFailed"});
+    QVERIFY(home->isVisible() && !home->isClosed());
+}
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
