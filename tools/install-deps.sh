@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs everything a fresh Debian 12 (bookworm) machine needs to build,
+# run and test Tarnovel. Safe to run again; silent when all is in place.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build
+    qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
+    # run: Qt's platform plugins, SVG pictures, Thai fonts and line breaking
+    libqt6svg6 qt6-qpa-plugins fonts-thai-tlwg libthai0
+    # printing, and the PDF printer and tools the printing tests use
+    cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils
+)
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "install-deps.sh: run it as root, or install sudo" >&2
+    exit 1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! {
+    "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"
+} >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "install-deps.sh: could not install: ${missing[*]}" >&2
+    exit 1
+fi
