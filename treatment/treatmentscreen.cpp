@@ -5,6 +5,7 @@
 #include "volume.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -113,6 +114,11 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
         if (c.kind == Kind::Picture)
             c.image = picture.constData();
     build(controls);
+    // A lone option button could be cleared by clicking it again, leaving a
+    // one-drug screen deaf to "Analyze!"; in a group it stays chosen.
+    auto* drugGroup = new QButtonGroup(this);
+    for (const DrugOption& o : def.options)
+        drugGroup->addButton(control<QRadioButton>(QString::fromLatin1(o.name)));
     connectBack(QStringLiteral("Command2"));
     auto* go = control<QAbstractButton>(QStringLiteral("GoButton"));
     connect(go, &QAbstractButton::clicked, this, &TreatmentScreen::analyze);
