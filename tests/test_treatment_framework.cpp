@@ -1,0 +1,478 @@
+// The Analyze procedure every treatment screen shares, on small screens made
+// up here: the order of its decisions, which drug it takes, what a refused
+// press leaves, and how the program ends from the input error box.
+#include "screentest.h"
+#include "treatmentscreen.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+using namespace screentest;
+using namespace tarnovel;
+
+namespace {
+
+constexpr Twips pictureBox{6720, 360, 3060, 3060};
+
+// Two rows give Text1 .. Text4: a range (Text1 to Text4), then two singles.
+std::vector<AdviceRow> fixtureAdvice() {
+    return {
+        {.top = 360,
+         .bullet = "Image1",
+         .leadIn = "Label11",
+         .first = "Text1",
+         .firstLeft = 2400,
+         .unit = "Label13",
+         .unitPlace = {4320},
+         .join = "Label19",
+         .joinLeft = 3240,
+         .second = "Text4",
+         .secondLeft = 3480},
+        {.top = 1200,
+         .bullet = "Image2",
+         .leadIn = "Label12",
+         .first = "Text2",
+         .firstLeft = 2400,
+         .unit = "Label14",
+         .unitPlace = {3240}},
+        {.top = 1920,
+         .bullet = "Image3",
+         .leadIn = "Label15",
+         .first = "Text3",
+         .firstLeft = 2400,
+         .unit = "Label17",
+         .unitPlace = {3240}},
+    };
+}
+
+// Three drugs, tested in an order that differs from the order they are shown
+// in: "second", then "first", then "third" (the fallback).
+//   first:  Text1 = V × 150 ÷ 1000, Text4 = V × 200 ÷ 1000
+//   second: Text2 = V × 10 ÷ 1
+//   third:  Text3 = V × 0.5 ÷ 1
+const TreatmentDefinition& threeDrugs() {
+    static const TreatmentDefinition d{
+        .spec = {"fixture_three", "Three Drugs", 10545, 10110, {}},
+        .picture = pictureBox,
+        .buttonsTop = 3480,
+        .options = {{"first", "First", {240, 360}, true},
+                    {"second", "Second", {240, 960}},
+                    {"third", "Third", {240, 1560}}},
+        .drugs = {{"second", {{"Text2", int16(10), int16(1)}}},
+                  {"first", {{"Text1", int16(150), int16(1000)}, {"Text4", int16(200), int16(1000)}}},
+                  {"third", {{"Text3", real(0.5), int16(1)}}}},
+        .advice = fixtureAdvice(),
+    };
+    return d;
+}
+
+// The same drugs with none chosen at start.
+const TreatmentDefinition& threeDrugsNoneChosen() {
+    static const TreatmentDefinition d = [] {
+        TreatmentDefinition t = threeDrugs();
+        t.spec.form = "fixture_none";
+        t.options[0].selected = false;
+        return t;
+    }();
+    return d;
+}
+
+// One drug, not chosen at start: Text1 = V × 150 ÷ 1000, Text4 = V × 200 ÷ 1000
+// (Text2 and Text3 belong to no drug).
+const TreatmentDefinition& oneDrug() {
+    static const TreatmentDefinition d{
+        .spec = {"fixture_one", "One Drug", 10545, 10110, {}},
+        .picture = pictureBox,
+        .buttonsTop = 3480,
+        .options = {{"solo", "Solo", {240, 360}}},
+        .drugs = {{"solo", {{"Text1", int16(150), int16(1000)}, {"Text4", int16(200), int16(1000)}}}},
+        .advice = fixtureAdvice(),
+    };
+    return d;
+}
+
+const QHash<QString, const TreatmentDefinition*>& fixtures() {
+    static const QHash<QString, const TreatmentDefinition*> all{
+        {"three", &threeDrugs()}, {"none", &threeDrugsNoneChosen()}, {"one", &oneDrug()}};
+    return all;
+}
+
+Screen* openFixture(const QString& name) {
+    auto* s = new TreatmentScreen(*fixtures().value(name));
+    s->show();
+    return s;
+}
+
+const QStringList measurementNames{"wide_ich",   "longg_ich", "high_ich",   "wide1_ich",
+                                   "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+
+// Every text box of a screen by name.
+QHash<QString, QString> snapshot(Screen* s) {
+    QHash<QString, QString> all;
+    for (QLineEdit* f : s->client()->findChildren<QLineEdit*>())
+        all.insert(f->objectName(), f->text());
+    return all;
+}
+
+QStringList doses(Screen* s, int count = 4) {
+    QStringList shown;
+    for (int i = 1; i <= count; ++i)
+        shown << text(s, QStringLiteral("Text%1").arg(i));
+    return shown;
+}
+
+// "name=value" pairs typed in order.
+void typeAll(Screen* s, const QStringList& typed) {
+    for (const QString& pair : typed)
+        type(s, pair.section('=', 0, 0), pair.section('=', 1));
+}
+
+// Option buttons of one group can be switched but not cleared by the user;
+// these tests also need none, or two at once.
+void setOptions(Screen* s, const QStringList& names, const QStringList& checked) {
+    for (const QString& name : names) {
+        auto* o = s->control<QRadioButton>(name);
+        QVERIFY2(o, qPrintable(name));
+        o->setAutoExclusive(false);
+        o->setChecked(checked.contains(name));
+    }
+}
+
+const QStringList drugNames{"first", "second", "third"};
+const QStringList containerNames{"aquarium", "qpond", "cpond"};
+
+} // namespace
+
+class TestTreatmentFramework : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUp(); }
+    void cleanup() { closeAll(); }
+
+    void decisionOrder_data();
+    void decisionOrder();
+    void drugChoice_data();
+    void drugChoice();
+    void retryKeepsEveryField_data();
+    void retryKeepsEveryField();
+    void otherDrugsReturnToZero_data();
+    void otherDrugsReturnToZero();
+    void outOfRangeChangesNothing_data();
+    void outOfRangeChangesNothing();
+    void enterInAFieldPresses_data();
+    void enterInAFieldPresses();
+    void registeredFixtureOpensFresh();
+    void inputErrorAnswer_data();
+    void inputErrorAnswer();
+};
+
+// Drug first, then container, then the check of that container alone.
+void TestTreatmentFramework::decisionOrder_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("checkedDrugs");      // "-" keeps the opening state
+    QTest::addColumn<QStringList>("checkedContainers"); // "-" keeps the opening state
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<QStringList>("doses"); // Text1 .. Text4
+
+    const QStringList keep{"-"};
+    const QStringList unchanged{"0", "0", "0", "0"};
+    QTest::newRow("one drug not chosen ignores empty fields")
+        << "one" << keep << keep << QStringList() << QStringList() << "0" << unchanged;
+    QTest::newRow("one drug not chosen ignores bad fields")
+        << "one" << keep << keep << QStringList{"wide_ich=-5", "longg_ich=abc", "high_ich=0"} << QStringList()
+        << "0" << unchanged;
+    QTest::newRow("one drug not chosen ignores good fields")
+        << "one" << keep << keep << QStringList{"wide_ich=10", "longg_ich=10", "high_ich=10"} << QStringList()
+        << "0" << unchanged;
+    QTest::newRow("one drug chosen checks empty fields")
+        << "one" << QStringList{"solo"} << keep << QStringList() << QStringList{"inputError"} << "0"
+        << unchanged;
+    QTest::newRow("several drugs, none chosen: told, nothing checked")
+        << "none" << keep << keep << QStringList{"wide_ich=abc"} << QStringList{"noDrug"} << "0" << unchanged;
+    QTest::newRow("no container chosen: nothing, not even the check")
+        << "three" << keep << QStringList() << QStringList() << QStringList() << "0" << unchanged;
+    QTest::newRow("square pond ignores garbage elsewhere")
+        << "one" << QStringList{"solo"} << QStringList{"qpond"}
+        << QStringList{"wide1_ich=2",  "longg1_ich=3", "high1_ich=1",  "wide_ich=abc",
+                       "longg_ich=-1", "high_ich=",    "radius_ich=x", "deep_ich=0"}
+        << QStringList() << "6000" << QStringList{"900", "0", "0", "1200"};
+    QTest::newRow("round pond ignores garbage elsewhere")
+        << "three" << QStringList{"third"} << QStringList{"cpond"}
+        << QStringList{"radius_ich=1", "deep_ich=1", "wide_ich=-1", "wide1_ich=zz", "high1_ich=-7"}
+        << QStringList() << "3140" << QStringList{"0", "0", "1570", "0"};
+    QTest::newRow("aquarium checked even when the ponds are good")
+        << "three" << keep << keep
+        << QStringList{"wide1_ich=2", "longg1_ich=3", "high1_ich=1", "radius_ich=1", "deep_ich=1"}
+        << QStringList{"inputError"} << "0" << unchanged;
+    QTest::newRow("round pond depth 0")
+        << "three" << keep << QStringList{"cpond"} << QStringList{"radius_ich=1", "deep_ich=0"}
+        << QStringList{"inputError"} << "0" << unchanged;
+    QTest::newRow("first container in order wins")
+        << "three" << keep << QStringList{"qpond", "cpond"}
+        << QStringList{"wide1_ich=2", "longg1_ich=1", "high1_ich=0.5", "radius_ich=1", "deep_ich=1"}
+        << QStringList() << "1000" << QStringList{"150", "0", "0", "200"};
+    QTest::newRow("aquarium") << "three" << keep << keep
+                              << QStringList{"wide_ich=24", "longg_ich=12", "high_ich=16"} << QStringList()
+                              << "73.728" << QStringList{"11.0592", "0", "0", "14.7456"};
+}
+
+void TestTreatmentFramework::decisionOrder() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, checkedDrugs);
+    QFETCH(QStringList, checkedContainers);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, litres);
+    QFETCH(QStringList, doses);
+
+    Screen* s = openFixture(fixture);
+    const QStringList options = fixture == "one" ? QStringList{"solo"} : drugNames;
+    if (checkedDrugs != QStringList{"-"})
+        setOptions(s, options, checkedDrugs);
+    if (checkedContainers != QStringList{"-"})
+        setOptions(s, containerNames, checkedContainers);
+    typeAll(s, typed);
+    const auto before = snapshot(s);
+
+    BoxWatcher watcher(QMessageBox::Retry);
+    press(s, "GoButton");
+    QCOMPARE(watcher.names(), boxes);
+    QCOMPARE(text(s, "lit_ich"), litres);
+    QCOMPARE(::doses(s), doses);
+    for (const QString& name : measurementNames)
+        QCOMPARE(text(s, name), before.value(name));
+}
+
+// The drug is the first chosen one in the test order; the last in the order
+// is only a fallback.
+void TestTreatmentFramework::drugChoice_data() {
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("doses"); // Text1 .. Text4, aquarium 10 x 10 x 10 = 16 litres
+    QTest::newRow("first") << QStringList{"first"} << QStringList() << QStringList{"2.4", "0", "0", "3.2"};
+    QTest::newRow("second") << QStringList{"second"} << QStringList() << QStringList{"0", "160", "0", "0"};
+    QTest::newRow("third as fallback")
+        << QStringList{"third"} << QStringList() << QStringList{"0", "0", "8", "0"};
+    QTest::newRow("test order beats screen order")
+        << QStringList{"first", "second"} << QStringList() << QStringList{"0", "160", "0", "0"};
+    QTest::newRow("fallback loses to any other")
+        << QStringList{"first", "third"} << QStringList() << QStringList{"2.4", "0", "0", "3.2"};
+    QTest::newRow("all three") << QStringList{"first", "second", "third"} << QStringList()
+                               << QStringList{"0", "160", "0", "0"};
+    QTest::newRow("none") << QStringList() << QStringList{"noDrug"} << QStringList{"0", "0", "0", "0"};
+}
+
+void TestTreatmentFramework::drugChoice() {
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, doses);
+    Screen* s = openFixture("three");
+    setOptions(s, drugNames, checked);
+    typeAll(s, {"wide_ich=10", "longg_ich=10", "high_ich=10"});
+    BoxWatcher watcher;
+    press(s, "GoButton");
+    QCOMPARE(watcher.names(), boxes);
+    QCOMPARE(text(s, "lit_ich"), boxes.isEmpty() ? QString("16") : QString("0"));
+    QCOMPARE(::doses(s), doses);
+}
+
+// After a good press the user breaks a measurement and types into the output
+// fields; Retry leaves every box exactly as it was.
+void TestTreatmentFramework::retryKeepsEveryField_data() {
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("badField");
+    QTest::addColumn<QString>("badText");
+    QTest::newRow("aquarium width empty") << "aquarium"
+                                          << "wide_ich"
+                                          << "";
+    QTest::newRow("aquarium height zero") << "aquarium"
+                                          << "high_ich"
+                                          << "0";
+    QTest::newRow("square pond length negative") << "qpond"
+                                                 << "longg1_ich"
+                                                 << "-5";
+    QTest::newRow("square pond depth text") << "qpond"
+                                            << "high1_ich"
+                                            << "abc";
+    QTest::newRow("round pond radius comma first") << "cpond"
+                                                   << "radius_ich"
+                                                   << ",5";
+    QTest::newRow("round pond depth blanks") << "cpond"
+                                             << "deep_ich"
+                                             << "   ";
+}
+
+void TestTreatmentFramework::retryKeepsEveryField() {
+    QFETCH(QString, container);
+    QFETCH(QString, badField);
+    QFETCH(QString, badText);
+    Screen* s = openFixture("three");
+    choose(s, container);
+    typeAll(s, {"wide_ich=24", "longg_ich=12", "high_ich=16", "wide1_ich=2", "longg1_ich=1", "high1_ich=0.5",
+                "radius_ich=1", "deep_ich=1"});
+    press(s, "GoButton");
+    QVERIFY(text(s, "lit_ich") != "0");
+    type(s, badField, badText);
+    type(s, "Text2", "typed by hand");
+    type(s, "lit_ich", "12abc");
+    const auto before = snapshot(s);
+
+    BoxWatcher watcher(QMessageBox::Retry);
+    press(s, "GoButton");
+    QCOMPARE(watcher.titles(), QStringList{"Your Information Error"});
+    QCOMPARE(snapshot(s), before);
+    QVERIFY(s->isVisible());
+}
+
+// A successful press leaves no dose of another drug beside its new volume.
+void TestTreatmentFramework::otherDrugsReturnToZero_data() {
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QStringList>("doses"); // Text1 .. Text4 after the later press, 32 litres
+    QTest::newRow("range then single") << "first"
+                                       << "second" << QStringList{"0", "320", "0", "0"};
+    QTest::newRow("single then fallback") << "second"
+                                          << "third" << QStringList{"0", "0", "16", "0"};
+    QTest::newRow("fallback then range") << "third"
+                                         << "first" << QStringList{"4.8", "0", "0", "6.4"};
+    QTest::newRow("same drug again") << "first"
+                                     << "first" << QStringList{"4.8", "0", "0", "6.4"};
+}
+
+void TestTreatmentFramework::otherDrugsReturnToZero() {
+    QFETCH(QString, earlier);
+    QFETCH(QString, later);
+    QFETCH(QStringList, doses);
+    Screen* s = openFixture("three");
+    typeAll(s, {"wide_ich=10", "longg_ich=10", "high_ich=10"});
+    choose(s, earlier);
+    press(s, "GoButton");
+    QCOMPARE(text(s, "lit_ich"), QString("16"));
+    type(s, "high_ich", "20");
+    choose(s, later);
+    BoxWatcher watcher;
+    press(s, "GoButton");
+    QCOMPARE(watcher.count(), 0);
+    QCOMPARE(text(s, "lit_ich"), QString("32"));
+    QCOMPARE(::doses(s), doses);
+}
+
+// A volume or dose too large for its number type is refused before anything
+// is written.
+void TestTreatmentFramework::outOfRangeChangesNothing_data() {
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("drug");
+    QTest::addColumn<QStringList>("typed");
+    // 1E20 cubed overflows the single-precision square pond volume.
+    QTest::newRow("square pond volume")
+        << "qpond"
+        << "third" << QStringList{"wide1_ich=1E20", "longg1_ich=1E20", "high1_ich=1E20"};
+    // About 1E38 litres still fits; times the whole factor 200 it does not.
+    QTest::newRow("square pond dose")
+        << "qpond"
+        << "first" << QStringList{"wide1_ich=1E12", "longg1_ich=1E12", "high1_ich=1E11"};
+    // A measurement beyond the single range is no number the volume can use.
+    QTest::newRow("aquarium measurement") << "aquarium"
+                                          << "second" << QStringList{"wide_ich=1E39"};
+}
+
+void TestTreatmentFramework::outOfRangeChangesNothing() {
+    QFETCH(QString, container);
+    QFETCH(QString, drug);
+    QFETCH(QStringList, typed);
+    Screen* s = openFixture("three");
+    typeAll(s,
+            {"wide_ich=24", "longg_ich=12", "high_ich=16", "wide1_ich=2", "longg1_ich=1", "high1_ich=0.5"});
+    choose(s, container);
+    choose(s, drug);
+    press(s, "GoButton");
+    QVERIFY(text(s, "lit_ich") != "0");
+    typeAll(s, typed);
+    const auto before = snapshot(s);
+
+    BoxWatcher watcher;
+    press(s, "GoButton");
+    QCOMPARE(watcher.names(), QStringList{"outOfRange"});
+    QCOMPARE(snapshot(s), before);
+    QVERIFY(s->isVisible());
+}
+
+// Enter in any measurement field presses "Analyze!", whichever container the
+// field belongs to.
+void TestTreatmentFramework::enterInAFieldPresses_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<int>("key");
+    for (const QString& name : measurementNames)
+        QTest::newRow(qPrintable(name)) << name << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << "deep_ich" << int(Qt::Key_Enter);
+}
+
+void TestTreatmentFramework::enterInAFieldPresses() {
+    QFETCH(QString, fieldName);
+    QFETCH(int, key);
+    Screen* s = openFixture("three");
+    typeAll(s, {"wide_ich=10", "longg_ich=10", "high_ich=10"});
+    QTest::keyClick(field(s, fieldName), Qt::Key(key));
+    QCOMPARE(text(s, "lit_ich"), QString("16"));
+    QCOMPARE(doses(s), (QStringList{"2.4", "0", "0", "3.2"}));
+}
+
+// A definition registered under a form name is built fresh each time.
+void TestTreatmentFramework::registeredFixtureOpensFresh() {
+    ScreenRegistry& r = ScreenRegistry::instance();
+    if (!r.contains("fixture_three"))
+        r.add("fixture_three", [] { return new TreatmentScreen(threeDrugs()); });
+    Screen* s = open("fixture_three");
+    QCOMPARE(s->windowTitle(), QString("Tarnovel V1.2 - Three Drugs"));
+    typeAll(s, {"wide_ich=10", "longg_ich=10", "high_ich=10"});
+    press(s, "GoButton");
+    QCOMPARE(text(s, "lit_ich"), QString("16"));
+    closeAll();
+    s = open("fixture_three");
+    QCOMPARE(text(s, "wide_ich"), QString());
+    QCOMPARE(text(s, "lit_ich"), QString("0"));
+    QCOMPARE(doses(s), (QStringList{"0", "0", "0", "0"}));
+}
+
+// Cancel, Escape or the close box end the whole program at once, with the
+// About screen still open beside; Retry does not. Run in a child process.
+void TestTreatmentFramework::inputErrorAnswer_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("cancel") << "cancel" << 0 << "open:0";
+    QTest::newRow("escape") << "escape" << 0 << "open:0";
+    QTest::newRow("close box") << "close" << 0 << "open:0";
+    // Still running a second later, both screens shown: the child stops itself.
+    QTest::newRow("retry") << "retry" << 3 << "open:2";
+}
+
+void TestTreatmentFramework::inputErrorAnswer() {
+#ifndef TARNOVEL_FRAMEWORK_CHILD
+    QSKIP("the child program is not built");
+#else
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    QFETCH(QString, open);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QStringLiteral(TARNOVEL_FRAMEWORK_CHILD), {answer});
+    QVERIFY2(child.waitForFinished(30000), "the child did not end");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QStringList lines =
+        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{"box:Your Information Error", open}));
+    QCOMPARE(child.exitCode(), exitCode);
+    // Exit code 0 already means it ended within the second after the answer.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+#endif
+}
+
+QTEST_MAIN(TestTreatmentFramework)
+#include "test_treatment_framework.moc"
