@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -155,11 +156,19 @@ void TestPages::designedPlaces_data() {
     QTest::addColumn<QRect>("framePlace");
     QTest::addColumn<QRect>("backPlace");
     QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<QStringList>("menu"); // File menu, Print item, Exit item
     auto row = [](const char* form, QRect frame, QRect back, int height = 10110) {
+        static const QHash<QString, QStringList> menus{
+            {"air_bubble", {"Menufile", "munuprt", "menuexit"}},
+            {"cl", {"Menufile", "menuprt", "menuexit"}},
+            {"beware", {"Menufile", "menuprt", "menuexit"}},
+            {"dropsy", {"Menufile", "mprt", "mexit"}},
+            {"ph", {"mfile", "mptr", "mexit"}},
+        };
         QTest::newRow(form) << QString(form)
                             << (form == QByteArray("tb") || form == QByteArray("dropsy") ? "Frame6"
                                                                                          : "Frame2")
-                            << frame << back << height;
+                            << frame << back << height << menus.value(form, {"mfile", "mprt", "mexit"});
     };
     const QRect worm = twips(1320, 3360, 7455, 2895), wormBack = twips(3960, 9000, 2415, 735);
     row("parasitbaimai", worm, wormBack);
@@ -190,7 +199,15 @@ void TestPages::designedPlaces() {
     QFETCH(QRect, framePlace);
     QFETCH(QRect, backPlace);
     QFETCH(int, clientHeight);
+    QFETCH(QStringList, menu);
     Screen* page = open(form);
+    auto* file = page->findChild<QMenu*>(menu[0]);
+    QVERIFY(file);
+    QCOMPARE(file->title(), QString("&File"));
+    QStringList items;
+    for (QAction* a : file->actions())
+        items << a->objectName() + "=" + a->text();
+    QCOMPARE(items, (QStringList{menu[1] + "=Print", menu[2] + "=Exit"}));
     QCOMPARE(page->client()->size(), QSize(10545 / 15, clientHeight / 15));
     QCOMPARE(page->control(frame)->geometry(), framePlace);
     auto* back = page->control<QAbstractButton>(backButtonOf(form));
