@@ -413,7 +413,7 @@ void TestPages::volumeOnlyPages() {
         type(page, fields[i], values[i]);
     BoxWatcher boxes;
     press(page, "GoButton");
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(boxes.titles(), QStringList());
     QCOMPARE(text(page, "lit_ich"), litres);
 }
 
