@@ -1,6 +1,5 @@
 #include "infoscreen.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 
