@@ -127,8 +127,8 @@ void typeAll(Screen* s, const QStringList& typed) {
         type(s, pair.section('=', 0, 0), pair.section('=', 1));
 }
 
-// Option buttons of one group can be switched but not cleared by the user;
-// these tests also need none, or two at once.
+// The container options can be switched but not cleared by the user; the
+// procedure still has an answer for none, or for two at once.
 void setOptions(Screen* s, const QStringList& names, const QStringList& checked) {
     for (const QString& name : names) {
         auto* o = s->control<QRadioButton>(name);
@@ -136,9 +136,10 @@ void setOptions(Screen* s, const QStringList& names, const QStringList& checked)
         o->setAutoExclusive(false);
         o->setChecked(checked.contains(name));
     }
+    for (const QString& name : names)
+        QVERIFY2(s->control<QRadioButton>(name)->isChecked() == checked.contains(name), qPrintable(name));
 }
 
-const QStringList drugNames{"first", "second", "third"};
 const QStringList containerNames{"aquarium", "qpond", "cpond"};
 
 } // namespace
@@ -169,7 +170,7 @@ private slots:
 // Drug first, then container, then the check of that container alone.
 void TestTreatmentFramework::decisionOrder_data() {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QStringList>("checkedDrugs");      // "-" keeps the opening state
+    QTest::addColumn<QString>("drug");                  // chosen by the user; empty keeps the opening state
     QTest::addColumn<QStringList>("checkedContainers"); // "-" keeps the opening state
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("boxes");
@@ -179,48 +180,58 @@ void TestTreatmentFramework::decisionOrder_data() {
     const QStringList keep{"-"};
     const QStringList unchanged{"0", "0", "0", "0"};
     QTest::newRow("one drug not chosen ignores empty fields")
-        << "one" << keep << keep << QStringList() << QStringList() << "0" << unchanged;
+        << "one"
+        << "" << keep << QStringList() << QStringList() << "0" << unchanged;
     QTest::newRow("one drug not chosen ignores bad fields")
-        << "one" << keep << keep << QStringList{"wide_ich=-5", "longg_ich=abc", "high_ich=0"} << QStringList()
-        << "0" << unchanged;
-    QTest::newRow("one drug not chosen ignores good fields")
-        << "one" << keep << keep << QStringList{"wide_ich=10", "longg_ich=10", "high_ich=10"} << QStringList()
-        << "0" << unchanged;
-    QTest::newRow("one drug chosen checks empty fields")
-        << "one" << QStringList{"solo"} << keep << QStringList() << QStringList{"inputError"} << "0"
+        << "one"
+        << "" << keep << QStringList{"wide_ich=-5", "longg_ich=abc", "high_ich=0"} << QStringList() << "0"
         << unchanged;
+    QTest::newRow("one drug not chosen ignores good fields")
+        << "one"
+        << "" << keep << QStringList{"wide_ich=10", "longg_ich=10", "high_ich=10"} << QStringList() << "0"
+        << unchanged;
+    QTest::newRow("one drug chosen checks empty fields")
+        << "one"
+        << "solo" << keep << QStringList() << QStringList{"inputError"} << "0" << unchanged;
     QTest::newRow("several drugs, none chosen: told, nothing checked")
-        << "none" << keep << keep << QStringList{"wide_ich=abc"} << QStringList{"noDrug"} << "0" << unchanged;
+        << "none"
+        << "" << keep << QStringList{"wide_ich=abc"} << QStringList{"noDrug"} << "0" << unchanged;
     QTest::newRow("no container chosen: nothing, not even the check")
-        << "three" << keep << QStringList() << QStringList() << QStringList() << "0" << unchanged;
+        << "three"
+        << "" << QStringList() << QStringList() << QStringList() << "0" << unchanged;
     QTest::newRow("square pond ignores garbage elsewhere")
-        << "one" << QStringList{"solo"} << QStringList{"qpond"}
+        << "one"
+        << "solo" << QStringList{"qpond"}
         << QStringList{"wide1_ich=2",  "longg1_ich=3", "high1_ich=1",  "wide_ich=abc",
                        "longg_ich=-1", "high_ich=",    "radius_ich=x", "deep_ich=0"}
         << QStringList() << "6000" << QStringList{"900", "0", "0", "1200"};
     QTest::newRow("round pond ignores garbage elsewhere")
-        << "three" << QStringList{"third"} << QStringList{"cpond"}
+        << "three"
+        << "third" << QStringList{"cpond"}
         << QStringList{"radius_ich=1", "deep_ich=1", "wide_ich=-1", "wide1_ich=zz", "high1_ich=-7"}
         << QStringList() << "3140" << QStringList{"0", "0", "1570", "0"};
     QTest::newRow("aquarium checked even when the ponds are good")
-        << "three" << keep << keep
+        << "three"
+        << "" << keep
         << QStringList{"wide1_ich=2", "longg1_ich=3", "high1_ich=1", "radius_ich=1", "deep_ich=1"}
         << QStringList{"inputError"} << "0" << unchanged;
     QTest::newRow("round pond depth 0")
-        << "three" << keep << QStringList{"cpond"} << QStringList{"radius_ich=1", "deep_ich=0"}
+        << "three"
+        << "" << QStringList{"cpond"} << QStringList{"radius_ich=1", "deep_ich=0"}
         << QStringList{"inputError"} << "0" << unchanged;
     QTest::newRow("first container in order wins")
-        << "three" << keep << QStringList{"qpond", "cpond"}
+        << "three"
+        << "" << QStringList{"qpond", "cpond"}
         << QStringList{"wide1_ich=2", "longg1_ich=1", "high1_ich=0.5", "radius_ich=1", "deep_ich=1"}
         << QStringList() << "1000" << QStringList{"150", "0", "0", "200"};
-    QTest::newRow("aquarium") << "three" << keep << keep
-                              << QStringList{"wide_ich=24", "longg_ich=12", "high_ich=16"} << QStringList()
-                              << "73.728" << QStringList{"11.0592", "0", "0", "14.7456"};
+    QTest::newRow("aquarium") << "three"
+                              << "" << keep << QStringList{"wide_ich=24", "longg_ich=12", "high_ich=16"}
+                              << QStringList() << "73.728" << QStringList{"11.0592", "0", "0", "14.7456"};
 }
 
 void TestTreatmentFramework::decisionOrder() {
     QFETCH(QString, fixture);
-    QFETCH(QStringList, checkedDrugs);
+    QFETCH(QString, drug);
     QFETCH(QStringList, checkedContainers);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, boxes);
@@ -228,9 +239,8 @@ void TestTreatmentFramework::decisionOrder() {
     QFETCH(QStringList, doses);
 
     Screen* s = openFixture(fixture);
-    const QStringList options = fixture == "one" ? QStringList{"solo"} : drugNames;
-    if (checkedDrugs != QStringList{"-"})
-        setOptions(s, options, checkedDrugs);
+    if (!drug.isEmpty())
+        choose(s, drug);
     if (checkedContainers != QStringList{"-"})
         setOptions(s, containerNames, checkedContainers);
     typeAll(s, typed);
@@ -245,36 +255,40 @@ void TestTreatmentFramework::decisionOrder() {
         QCOMPARE(text(s, name), before.value(name));
 }
 
-// The drug is the first chosen one in the test order; the last in the order
-// is only a fallback.
+// Each drug writes its own rows; the last in the test order is taken only
+// when it is the one chosen, and with none chosen the user is told.
 void TestTreatmentFramework::drugChoice_data() {
-    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("drug"); // empty: as the screen opens
     QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("litres");
     QTest::addColumn<QStringList>("doses"); // Text1 .. Text4, aquarium 10 x 10 x 10 = 16 litres
-    QTest::newRow("first") << QStringList{"first"} << QStringList() << QStringList{"2.4", "0", "0", "3.2"};
-    QTest::newRow("second") << QStringList{"second"} << QStringList() << QStringList{"0", "160", "0", "0"};
-    QTest::newRow("third as fallback")
-        << QStringList{"third"} << QStringList() << QStringList{"0", "0", "8", "0"};
-    QTest::newRow("test order beats screen order")
-        << QStringList{"first", "second"} << QStringList() << QStringList{"0", "160", "0", "0"};
-    QTest::newRow("fallback loses to any other")
-        << QStringList{"first", "third"} << QStringList() << QStringList{"2.4", "0", "0", "3.2"};
-    QTest::newRow("all three") << QStringList{"first", "second", "third"} << QStringList()
-                               << QStringList{"0", "160", "0", "0"};
-    QTest::newRow("none") << QStringList() << QStringList{"noDrug"} << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("first") << "three"
+                           << "first" << QStringList() << "16" << QStringList{"2.4", "0", "0", "3.2"};
+    QTest::newRow("second") << "three"
+                            << "second" << QStringList() << "16" << QStringList{"0", "160", "0", "0"};
+    QTest::newRow("third as fallback") << "three"
+                                       << "third" << QStringList() << "16" << QStringList{"0", "0", "8", "0"};
+    QTest::newRow("none chosen") << "none"
+                                 << "" << QStringList{"noDrug"} << "0" << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("chosen after none") << "none"
+                                       << "third" << QStringList() << "16" << QStringList{"0", "0", "8", "0"};
 }
 
 void TestTreatmentFramework::drugChoice() {
-    QFETCH(QStringList, checked);
+    QFETCH(QString, fixture);
+    QFETCH(QString, drug);
     QFETCH(QStringList, boxes);
+    QFETCH(QString, litres);
     QFETCH(QStringList, doses);
-    Screen* s = openFixture("three");
-    setOptions(s, drugNames, checked);
+    Screen* s = openFixture(fixture);
+    if (!drug.isEmpty())
+        choose(s, drug);
     typeAll(s, {"wide_ich=10", "longg_ich=10", "high_ich=10"});
     BoxWatcher watcher;
     press(s, "GoButton");
     QCOMPARE(watcher.names(), boxes);
-    QCOMPARE(text(s, "lit_ich"), boxes.isEmpty() ? QString("16") : QString("0"));
+    QCOMPARE(text(s, "lit_ich"), litres);
     QCOMPARE(::doses(s), doses);
 }
 
