@@ -1,3 +1,4 @@
+// Oodinium: a Formalin bath or a salt bath, each as a range.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +6,43 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& in_pa1() {
     static const TreatmentDefinition d{
         .spec = {"in_pa1", "Oodinium", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
+        .picture = {6720, 480, 3060, 2430},
         .buttonsTop = 3240,
+        .options =
+            {
+                {"formalin", "Formalin (37-40%)", {240, 360}, true},
+                {"sodium", "Salt", {240, 960, 1815, 375}},
+            },
+        .drugs =
+            {
+                {"formalin", {{"Text1", int16(30), int16(1000)}, {"Text3", int16(40), int16(1000)}}},
+                {"sodium", {{"Text2", int16(5), int16(1000)}, {"Text4", int16(10), int16(1000)}}},
+            },
+        .advice =
+            {
+                {.top = 960,
+                 .bullet = "Image1",
+                 .leadIn = "Label11",
+                 .first = "Text1",
+                 .firstLeft = 2400,
+                 .unit = "Label13",
+                 .unitPlace = {4320, 720, 4695, 855},
+                 .join = "Label15",
+                 .joinLeft = 3240,
+                 .second = "Text3",
+                 .secondLeft = 3480},
+                {.top = 2040,
+                 .bullet = "Image2",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 2160,
+                 .unit = "Label14",
+                 .unitPlace = {4080, 1800, 4185, 915},
+                 .join = "Label16",
+                 .joinLeft = 3000,
+                 .second = "Text4",
+                 .secondLeft = 3240},
+            },
     };
     return d;
 }
