@@ -1,3 +1,4 @@
+// Bell ticks: one Formalin bath, as a range.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +6,30 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& hebrakang() {
     static const TreatmentDefinition d{
         .spec = {"hebrakang", "Ticks Bell", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .picture = {6720, 360, 3060, 3030},
+        .buttonsTop = 3480,
+        .options =
+            {
+                {"formalin", "Formalin (37-40%)", {240, 360}, true},
+            },
+        .drugs =
+            {
+                {"formalin", {{"Text1", int16(150), int16(1000)}, {"Text2", int16(200), int16(1000)}}},
+            },
+        .advice =
+            {
+                {.top = 1080,
+                 .bullet = "Image1",
+                 .leadIn = "Label11",
+                 .first = "Text1",
+                 .firstLeft = 2400,
+                 .unit = "Label13",
+                 .unitPlace = {4320, 960, 3855, 855},
+                 .join = "Label12",
+                 .joinLeft = 3240,
+                 .second = "Text2",
+                 .secondLeft = 3480},
+            },
     };
     return d;
 }
