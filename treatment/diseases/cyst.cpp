@@ -1,3 +1,5 @@
+// Cysts under the skin: no drug reaches the parasite, so the one dose is
+// Formalin for disinfecting the emptied container.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -7,6 +9,29 @@ const TreatmentDefinition& cyst() {
         .spec = {"cyst", "Cyst Under Skin", 10545, 10110, {"Menufile", "menuprt", "menuexit"}},
         .picture = {6720, 480, 3060, 2310},
         .buttonsTop = 3240,
+        .options =
+            {
+                {"formalin", "Formalin (37-40%)", {240, 360}, true},
+            },
+        .drugs =
+            {
+                {"formalin", {{"Text1", int16(200), int16(1000)}}},
+            },
+        .advice =
+            {
+                {.top = 840,
+                 .bullet = "Image1",
+                 .leadIn = "Label11",
+                 .first = "Text1",
+                 .firstLeft = 3840,
+                 .unit = "Label13",
+                 .unitPlace = {4680, 720, 3735, 495}},
+            },
+        .extras =
+            {
+                // Its text opens with an empty line.
+                {Kind::Label, "Label12", "Frame6", {1920, 1440, 5175, 1695}},
+            },
     };
     return d;
 }

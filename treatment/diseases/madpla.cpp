@@ -1,3 +1,5 @@
+// Fish fleas: a weekly Dipterex bath. The one drug is not chosen at start,
+// so a press does nothing until the user picks it.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +7,35 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& madpla() {
     static const TreatmentDefinition d{
         .spec = {"madpla", "Fish Cemis", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .picture = {6720, 480, 3060, 2925},
+        .buttonsTop = 3480,
+        .options =
+            {
+                {"dipterex", "Dipterex", {240, 360}},
+            },
+        .drugs =
+            {
+                {"dipterex", {{"Text2", real(0.25), int16(1000)}, {"Text4", real(0.5), int16(1000)}}},
+            },
+        .advice =
+            {
+                {.top = 720,
+                 .bullet = "Image1",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 2400,
+                 .unit = "Label14",
+                 .unitPlace = {4320, 600, 4380, 435},
+                 .join = "Label16",
+                 .joinLeft = 3240,
+                 .second = "Text4",
+                 .secondLeft = 3480},
+            },
+        .extras =
+            {
+                // Its first line is indented by leading blanks in the text.
+                {Kind::Label, "Label11", "Frame6", {1320, 1320, 6855, 1695}},
+            },
     };
     return d;
 }

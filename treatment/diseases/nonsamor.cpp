@@ -1,3 +1,5 @@
+// Anchor worm: a repeated Dipterex bath. The one drug is not chosen at
+// start, so a press does nothing until the user picks it.
 #include "diseases.h"
 
 namespace tarnovel::diseases {
@@ -5,8 +7,38 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& nonsamor() {
     static const TreatmentDefinition d{
         .spec = {"nonsamor", "Anchor Worm", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2310},
-        .buttonsTop = 3240,
+        .picture = {6720, 480, 3060, 1950},
+        .buttonsTop = 3000,
+        .options =
+            {
+                {"dipterex", "Dipterex", {240, 360}},
+            },
+        .drugs =
+            {
+                {"dipterex", {{"Text2", real(0.35), int16(1000)}, {"Text4", real(0.5), int16(1000)}}},
+            },
+        .advice =
+            {
+                {.top = 720,
+                 .bullet = "Image1",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 2400,
+                 .unit = "Label14",
+                 .unitPlace = {4320, 600, 3900, 435},
+                 .join = "Label16",
+                 .joinLeft = 3240,
+                 .second = "Text4",
+                 .secondLeft = 3480},
+            },
+        .extras =
+            {
+                // Its text opens with 112 blanks, an indent that keeps the first
+                // line clear of the advice row. In the UI font they take most of
+                // a line, so the label runs to the frame's edge to leave room for
+                // a first word, and starts below the row's two-line instructions.
+                {Kind::Label, "Label11", "Frame6", {1320, 1140, 7815, 2175}},
+            },
     };
     return d;
 }
