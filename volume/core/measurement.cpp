@@ -2,8 +2,10 @@
 
 #include "number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -45,17 +47,39 @@ int hexValue(char16_t c) {
     return -1;
 }
 
-// Whole numbers after &H or &O: unsigned, any width (a huge one overflows to
-// infinity and is then out of range).
+// Whole numbers after &H or &O: unsigned, any width. The bits are gathered
+// first and rounded once, so a number wider than a double's 53 bits reads as
+// the nearest double, as a decimal one does (a huge one overflows to infinity
+// and is then out of range).
 double readRadix(Cursor& c, int radix) {
-    double value = 0;
+    const int bitsPerDigit = radix == 16 ? 4 : 3;
+    std::uint64_t top = 0; // the first 64 significant bits
+    int topBits = 0;
+    long lowBits = 0;    // bits after those
+    bool lowSet = false; // any of them set
     for (;;) {
-        const int d = radix == 16 ? hexValue(c.peek()) : (c.peek() >= u'0' && c.peek() <= u'7' ? c.peek() - u'0' : -1);
+        const int d =
+            radix == 16 ? hexValue(c.peek()) : (c.peek() >= u'0' && c.peek() <= u'7' ? c.peek() - u'0' : -1);
         if (c.atEnd() || d < 0)
-            return value;
-        value = value * radix + d;
+            break;
+        for (int b = bitsPerDigit - 1; b >= 0; --b) {
+            const unsigned bit = (static_cast<unsigned>(d) >> b) & 1u;
+            if (topBits == 0 && bit == 0)
+                continue;
+            if (topBits < 64) {
+                top = (top << 1) | bit;
+                ++topBits;
+            } else {
+                ++lowBits;
+                lowSet = lowSet || bit != 0;
+            }
+        }
         c.next();
     }
+    // A set low bit breaks a tie the 64-bit conversion would otherwise see;
+    // anything past 2^1100 is infinite whatever the exact count.
+    const double high = static_cast<double>(lowSet ? top | 1u : top);
+    return std::ldexp(high, static_cast<int>(std::min(lowBits, 1100L)));
 }
 
 // Exponents beyond this are far outside any floating range, so clamping them
