@@ -1,0 +1,72 @@
+# Installs Tarnovel as a desktop program (desktop entry, AppStream metainfo,
+# hicolor icons) and describes the Debian package that CPack builds.
+include(GNUInstallDirs)
+
+set(tarnovel_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+
+install(FILES ${tarnovel_packaging_dir}/tarnovel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${tarnovel_packaging_dir}/tarnovel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The application icon: the SVG as the scalable icon, and PNGs drawn from it at
+# build time for desktops and panels that want fixed sizes.
+set(tarnovel_window_icon ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/window.svg)
+set(tarnovel_icon_sizes 16 24 32 48 64 128 256)
+if(EXISTS ${tarnovel_window_icon})
+    install(FILES ${tarnovel_window_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME tarnovel.svg)
+
+    add_executable(tarnovel-iconrender ${tarnovel_packaging_dir}/iconrender.cpp)
+    target_link_libraries(tarnovel-iconrender PRIVATE Qt6::Svg Qt6::Gui)
+    set_target_properties(tarnovel-iconrender PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+
+    set(icon_dir ${CMAKE_BINARY_DIR}/packaging/hicolor)
+    set(icon_pngs)
+    foreach(size ${tarnovel_icon_sizes})
+        list(APPEND icon_pngs ${icon_dir}/${size}x${size}/apps/tarnovel.png)
+        install(FILES ${icon_dir}/${size}x${size}/apps/tarnovel.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    add_custom_command(
+        OUTPUT ${icon_pngs}
+        COMMAND tarnovel-iconrender ${tarnovel_window_icon} ${icon_dir} ${tarnovel_icon_sizes}
+        DEPENDS tarnovel-iconrender ${tarnovel_window_icon}
+        COMMENT "Rendering the application icon"
+        VERBATIM)
+    add_custom_target(tarnovel-icons ALL DEPENDS ${icon_pngs})
+else()
+    message(WARNING "resources/icons/window.svg is missing: the package will carry no application icon")
+endif()
+
+# The Debian package: `cpack -G DEB` in a Release build directory.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarnovel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Tarnovel developers")
+set(CPACK_PACKAGE_CONTACT "The Tarnovel developers <tarnovel@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tarnovel.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "water volume and drug doses for ornamental fish")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tarnovel works out how much water an aquarium or a garden pond holds and,\n\
+for a chosen fish disease and drug, how much of that drug to put into that\n\
+water. It carries treatment advice for fifteen diseases and reading pages on\n\
+water conditions, nutrition and husbandry. Its screens are in Thai.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the libraries the program links to. What is loaded at
+# run time is named here: Qt's SVG icon engine (a plugin of libqt6svg6) draws
+# the icons, libthai breaks Thai lines, and the screens are designed for the
+# Thai fonts of fonts-thai-tlwg.
+set(tarnovel_runtime_depends "libqt6svg6 (>= 6.4), fonts-thai-tlwg, libthai0")
+find_program(TARNOVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(TARNOVEL_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${tarnovel_runtime_depends}")
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), \
+${tarnovel_runtime_depends}")
+endif()
+include(CPack)
