@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace tarnovel {
 
@@ -57,7 +58,8 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder) {
     }
     case Kind::Picture:
     case Kind::Icon:
-        return new PictureBox(c.image ? QString::fromLatin1(c.image) : QString(), c.kind == Kind::Picture, holder);
+        return new PictureBox(c.image ? QString::fromLatin1(c.image) : QString(), c.kind == Kind::Picture,
+                              holder);
     }
     return nullptr;
 }
@@ -67,6 +69,168 @@ void sizeButtonIcon(QToolButton* button) {
     const int line = button->fontMetrics().height();
     const int side = std::clamp(button->height() - line - 14, 16, 48);
     button->setIconSize(QSize(side, side));
+}
+
+// Siblings in reading order: rows from the top, each row left to right. A
+// sibling starts a new row when it begins below the middle of the row's first.
+QList<QWidget*> inReadingOrder(QList<QWidget*> widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(), [](QWidget* a, QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QList<QWidget*> ordered;
+    for (qsizetype start = 0; start < widgets.size();) {
+        const QRect first = widgets[start]->geometry();
+        qsizetype end = start + 1;
+        while (end < widgets.size() && widgets[end]->y() < first.top() + first.height() / 2)
+            ++end;
+        QList<QWidget*> row = widgets.mid(start, end - start);
+        std::stable_sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        ordered += row;
+        start = end;
+    }
+    return ordered;
+}
+
+void collectFocusChain(QWidget* holder, QList<QWidget*>& chain) {
+    QList<QWidget*> children;
+    for (QObject* o : holder->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            children << w;
+    for (QWidget* w : inReadingOrder(children)) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+        collectFocusChain(w, chain);
+    }
+}
+
+// Tab follows what the eye reads, block by block, whatever order the
+// definitions list the controls in. Screens may still set their own order.
+void orderFocus(QWidget* root) {
+    QList<QWidget*> chain;
+    collectFocusChain(root, chain);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QString groupTitle(const QWidget* w) {
+    const auto* box = qobject_cast<const QGroupBox*>(w);
+    return box ? box->title().simplified() : QString();
+}
+
+QString labelText(const QWidget* w) {
+    return static_cast<const QLabel*>(w)->text().simplified();
+}
+
+// The siblings of w whose height spans w's middle, left to right.
+QList<QWidget*> rowOf(const QWidget* w) {
+    const int middle = w->geometry().center().y();
+    QList<QWidget*> row;
+    for (QObject* o : w->parentWidget()->children())
+        if (auto* s = qobject_cast<QWidget*>(o);
+            s && !s->isWindow() && s->y() <= middle && middle <= s->geometry().bottom())
+            row << s;
+    std::stable_sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    return row;
+}
+
+// A field has no caption of its own; it is named by the words around it. A
+// row is cut into pieces by its option buttons and bullets. In a piece that
+// reads as a sentence (ends in a label: "soak Formalin at [ ] to [ ] CC for
+// an hour") the name is the text before the field and the unit, the first
+// word after it; "to" between two fields is not a unit. In a piece that ends
+// in a field (the container rows: width [ ] length [ ] height [ ]) the name
+// is the field's own label, or else the row's option, and the unit in the
+// option's brackets.
+QString fieldName(QWidget* field) {
+    const QList<QWidget*> row = rowOf(field);
+    const qsizetype at = row.indexOf(field);
+    auto isMarker = [](const QWidget* w) {
+        return qobject_cast<const QRadioButton*>(w) || qobject_cast<const PictureBox*>(w);
+    };
+    qsizetype begin = at, end = at + 1;
+    while (begin > 0 && !isMarker(row[begin - 1]))
+        --begin;
+    while (end < row.size() && !isMarker(row[end]))
+        ++end;
+    const auto* option = begin > 0 ? qobject_cast<const QRadioButton*>(row[begin - 1]) : nullptr;
+    QList<QWidget*> piece;
+    for (qsizetype i = begin; i < end; ++i)
+        if (qobject_cast<QLabel*>(row[i]) || qobject_cast<QLineEdit*>(row[i]))
+            piece << row[i];
+    const qsizetype self = piece.indexOf(field);
+    auto isLabel = [&](qsizetype i) { return qobject_cast<QLabel*>(piece[i]) != nullptr; };
+
+    QStringList words;
+    QString unit;
+    if (isLabel(piece.size() - 1)) {
+        for (qsizetype i = 0; i < self; ++i)
+            if (isLabel(i))
+                words << labelText(piece[i]);
+        for (qsizetype i = self + 1; i < piece.size() && unit.isEmpty(); ++i) {
+            if (!isLabel(i))
+                continue;
+            const QStringList parts = labelText(piece[i]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const bool joiner = parts.size() == 1 && i + 1 < piece.size() && !isLabel(i + 1);
+            if (!joiner && !parts.isEmpty())
+                unit = parts.first();
+        }
+    } else {
+        QString caption = option ? option->text() : QString();
+        const qsizetype open = caption.lastIndexOf(QLatin1Char('(')),
+                        close = caption.lastIndexOf(QLatin1Char(')'));
+        if (open >= 0 && close > open) {
+            unit = caption.mid(open + 1, close - open - 1);
+            caption.truncate(open);
+        }
+        // A field with no label of its own belongs to the option before it.
+        if (self > 0 && isLabel(self - 1))
+            words << labelText(piece[self - 1]);
+        else if (!caption.trimmed().isEmpty())
+            words << caption;
+    }
+    if (words.isEmpty())
+        words << groupTitle(field->parentWidget());
+    words << unit;
+    return words.join(QLatin1Char(' ')).simplified();
+}
+
+// A small icon marks what it stands beside: the frame whose title it covers,
+// or the text to its right.
+QString iconName(QWidget* icon) {
+    const QPoint middle = icon->geometry().center();
+    for (QObject* o : icon->parentWidget()->children())
+        if (auto* box = qobject_cast<QGroupBox*>(o); box && box->geometry().contains(middle))
+            return groupTitle(box);
+    const QList<QWidget*> row = rowOf(icon);
+    for (qsizetype i = row.indexOf(icon) + 1; i < row.size(); ++i)
+        if (qobject_cast<QLabel*>(row[i]))
+            return labelText(row[i]);
+    return QString();
+}
+
+// Screen readers need a name for every control; buttons, options and frames
+// have their captions, the rest get one here.
+void nameForAccessibility(QWidget* root, std::span<const Control> controls,
+                          const QHash<QString, QWidget*>& byName, const TextTable& texts) {
+    QString title = texts.value(QStringLiteral("Frame1")).simplified();
+    if (title.isEmpty())
+        title = root->window()->windowTitle();
+    for (const Control& c : controls) {
+        QWidget* w = byName.value(QString::fromLatin1(c.name));
+        if (!w || !w->accessibleName().isEmpty())
+            continue;
+        QString name;
+        if (c.kind == Kind::Field)
+            name = fieldName(w);
+        else if (c.kind == Kind::Picture)
+            name = texts.contains(w->objectName()) ? texts.value(w->objectName()).simplified() : title;
+        else if (c.kind == Kind::Icon)
+            name = iconName(w);
+        if (name.isEmpty() && (c.kind == Kind::Picture || c.kind == Kind::Icon))
+            name = title;
+        if (!name.isEmpty())
+            w->setAccessibleName(name);
+    }
 }
 
 } // namespace
@@ -98,6 +262,8 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
             w->raise();
         byName.insert(w->objectName(), w);
     }
+    orderFocus(root);
+    nameForAccessibility(root, controls, byName, texts);
 }
 
 } // namespace tarnovel
