@@ -1,0 +1,147 @@
+// The program as it starts for the user, driven by a script of steps, so the
+// tests can watch how and when it ends: the input error box's Cancel and the
+// end rule can only be seen from outside the process.
+//   tarnovel-test-child STEP...
+// Steps, run one after the other once the home menu shows:
+//   menu:ACTION         choose a home-menu item (Menuabout, Menucontact, ...)
+//   press:FORM:BUTTON   press a button on an open screen
+//   item:FORM:ACTION    choose a File-menu item on an open screen
+//   close:FORM          close a screen with its close box
+//   answer:HOW          answer the next input error box: retry, cancel,
+//                       escape or close; the box is described on stdout
+//   check               print the open screens: "running: a b c"
+// The program prints "ended N" when its event loop returns N, and "still
+// running" (exit code 3) when nothing ended it within a few seconds.
+#include "appearance.h"
+#include "forms.h"
+#include "navigation.h"
+#include "registry.h"
+#include "screen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+using namespace tarnovel;
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+QStringList openScreens() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible() && !s->isClosed())
+            names << s->form();
+    names.sort();
+    return names;
+}
+
+Screen* screen(const QString& form) {
+    Screen* s = ScreenRegistry::instance().find(form);
+    if (!s)
+        say("no open screen " + form);
+    return s;
+}
+
+QString buttonName(QMessageBox* box, QAbstractButton* b) {
+    switch (box->standardButton(b)) {
+    case QMessageBox::Retry:
+        return QStringLiteral("Retry");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Cancel");
+    case QMessageBox::Ok:
+        return QStringLiteral("Ok");
+    default:
+        return b ? b->text() : QStringLiteral("none");
+    }
+}
+
+// Waits for the input error box, describes it and answers it.
+void answerBox(const QString& how) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, how] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QStringList buttons;
+        for (QAbstractButton* b : box->buttons())
+            buttons << buttonName(box, b);
+        buttons.sort();
+        say("box name: " + box->objectName());
+        say("box title: " + box->windowTitle());
+        say("box text: " + box->text());
+        say("box icon: " + QString::number(box->icon()));
+        say("box buttons: " + buttons.join(QLatin1Char(' ')));
+        say("box default: " + buttonName(box, box->defaultButton()));
+        say("open: " + openScreens().join(QLatin1Char(' ')));
+        if (how == QLatin1String("retry"))
+            box->button(QMessageBox::Retry)->click();
+        else if (how == QLatin1String("cancel"))
+            box->button(QMessageBox::Cancel)->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    poll->start(20);
+}
+
+void run(const QString& step) {
+    const QStringList part = step.split(QLatin1Char(':'));
+    const QString verb = part.value(0);
+    if (verb == QLatin1String("menu")) {
+        if (Screen* home = screen(QString::fromLatin1(navigation::homeForm)))
+            if (auto* a = home->findChild<QAction*>(part.value(1)))
+                a->trigger();
+    } else if (verb == QLatin1String("press")) {
+        if (Screen* s = screen(part.value(1)))
+            if (auto* b = s->control<QAbstractButton>(part.value(2)))
+                b->click();
+    } else if (verb == QLatin1String("item")) {
+        if (Screen* s = screen(part.value(1)))
+            if (auto* a = s->findChild<QAction*>(part.value(2)))
+                a->trigger();
+    } else if (verb == QLatin1String("close")) {
+        if (Screen* s = screen(part.value(1)))
+            s->close();
+    } else if (verb == QLatin1String("answer")) {
+        answerBox(part.value(1));
+    } else if (verb == QLatin1String("check")) {
+        say("running: " + openScreens().join(QLatin1Char(' ')));
+    } else {
+        say("unknown step " + step);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpAppearance();
+    registerForms();
+    navigation::start();
+
+    const QStringList steps = app.arguments().mid(1);
+    // Each step runs from the event loop, as a user's action would.
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        QTimer::singleShot(100 + 100 * int(i), &app, [step = steps[i]] { run(step); });
+    QTimer::singleShot(100 + 100 * int(steps.size()) + 3000, &app, [] {
+        say("still running");
+        std::exit(3);
+    });
+    const int rc = app.exec();
+    say(QStringLiteral("ended %1").arg(rc));
+    return rc;
+}

@@ -1,0 +1,270 @@
+// Every screen as drawn: the designed client size, texts that fit their
+// boxes, controls inside their holders and clear of each other, and no
+// control left without the text it should show. Guards the Thai texts, whose
+// lengths are only known once the fonts have laid them out.
+#include "screentest.h"
+
+#include "picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
+
+using namespace screentest;
+using tarnovel::Screen;
+
+namespace {
+
+// The client sizes of Part of the design that gives ranges: in pixels of 15 twips.
+struct SizeRange {
+    int minWidth, maxWidth, minHeight, maxHeight;
+};
+
+SizeRange designedClient(const QString& form) {
+    if (form == "home")
+        return {746, 746, 674, 674}; // 11190 x 10110
+    if (form.endsWith("_cal"))
+        return {649, 649, 518, 522}; // 9735 x 7770..7830
+    if (form == "about" || form == "contact" || form == "update")
+        return {397, 397, 206, 206}; // 5955 x 3090
+    if (form == "air_bubble")
+        return {703, 707, 608, 608}; // 10545..10605 x 9120
+    return {703, 707, 670, 674};     // 10545..10605 x 10050..10110
+}
+
+// The controls of a screen: every named widget under the client area.
+QList<QWidget*> controls(Screen* s) {
+    QList<QWidget*> list;
+    for (QWidget* w : s->client()->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            list << w;
+    return list;
+}
+
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const tarnovel::PictureBox*>(w);
+}
+
+QString describe(const QWidget* w) {
+    const QRect r = w->geometry();
+    return QStringLiteral("%1 (%2,%3 %4x%5 in %6)")
+        .arg(w->objectName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(w->parentWidget()->objectName());
+}
+
+// The one designed overlap: a home-menu frame's icon over its frame's title.
+bool frameIconOnItsFrame(const Screen* s, const QWidget* a, const QWidget* b) {
+    if (s->form() != "home")
+        return false;
+    auto iconOf = [](const QWidget* icon, const QWidget* frame) {
+        return qobject_cast<const tarnovel::PictureBox*>(icon) && qobject_cast<const QGroupBox*>(frame) &&
+               icon->objectName().startsWith("Image") && frame->objectName().startsWith("Frame") &&
+               icon->objectName().mid(5) == frame->objectName().mid(5) &&
+               // over the title line only, not reaching into the buttons
+               icon->geometry().bottom() < frame->y() + 2 * icon->fontMetrics().height();
+    };
+    return iconOf(a, b) || iconOf(b, a);
+}
+
+// Overlaps found in screens whose fixes belong to their own authors. Each is
+// expected to fail until fixed; a fixed one passes unexpectedly and must go.
+struct KnownOverlap {
+    const char* form;
+    const char* a;
+    const char* b;
+    const char* why;
+};
+
+constexpr const char* tallBanner =
+    "the 18 pt banner needs more height than its 435 twips in the Thai UI font";
+constexpr KnownOverlap knownOverlaps[] = {
+    {"home", "Label1", "Frame1", tallBanner},
+    {"home", "Label1", "Frame2", tallBanner},
+    {"home", "Label1", "Frame3", tallBanner},
+    {"home", "Label1", "Image2", tallBanner},
+    {"home", "Label1", "Image3", tallBanner},
+    {"circle_cal", "Label1", "Label2", "the radius caption wraps to a second line onto the depth caption"},
+    {"parasittoanam", "Picture1", "Frame2",
+     "the picture's designed height reaches into the text frame below"},
+};
+
+QString pairKey(const QWidget* a, const QWidget* b) {
+    QStringList names{a->objectName(), b->objectName()};
+    names.sort();
+    return names.join(QLatin1Char('|'));
+}
+
+void addEveryForm() {
+    QTest::addColumn<QString>("form");
+    setUp();
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms())
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUp(); }
+    void cleanup() { closeAll(); }
+    void everyFormIsRegistered();
+    void clientSize_data() { addEveryForm(); }
+    void clientSize();
+    void textsFit_data() { addEveryForm(); }
+    void textsFit();
+    void insideHolders_data() { addEveryForm(); }
+    void insideHolders();
+    void noOverlaps_data() { addEveryForm(); }
+    void noOverlaps();
+    void noEmptyTexts_data() { addEveryForm(); }
+    void noEmptyTexts();
+};
+
+void TestLayout::everyFormIsRegistered() {
+    QCOMPARE(tarnovel::ScreenRegistry::instance().forms().size(), 42);
+}
+
+void TestLayout::clientSize() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    QApplication::processEvents();
+    const QSize size = s->centralWidget()->size();
+    const SizeRange range = designedClient(form);
+    QVERIFY2(size.width() >= range.minWidth && size.width() <= range.maxWidth &&
+                 size.height() >= range.minHeight && size.height() <= range.maxHeight,
+             qPrintable(QStringLiteral("client %1x%2").arg(size.width()).arg(size.height())));
+    // Nothing the screen holds may stretch or squeeze it.
+    QCOMPARE(s->centralWidget()->minimumSize(), size);
+    QCOMPARE(s->centralWidget()->maximumSize(), size);
+}
+
+void TestLayout::textsFit() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    QStringList faults;
+    for (QWidget* w : controls(s)) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height())
+                    faults << QStringLiteral("%1 needs %2 px of height").arg(describe(w)).arg(needed);
+            } else {
+                const QSize needed = label->sizeHint();
+                if (needed.width() > label->width() || needed.height() > label->height())
+                    faults << QStringLiteral("%1 needs %2x%3 on one line")
+                                  .arg(describe(w))
+                                  .arg(needed.width())
+                                  .arg(needed.height());
+            }
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            // Where the style draws the title along the top border.
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.lineWidth = 1;
+            const QRect title =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            if (!box->rect().contains(title))
+                faults << QStringLiteral("%1 title runs to x %2").arg(describe(w)).arg(title.right());
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            if (option->sizeHint().width() > option->width())
+                faults << QStringLiteral("%1 caption needs %2 px")
+                              .arg(describe(w))
+                              .arg(option->sizeHint().width());
+        } else if (auto* button = qobject_cast<QToolButton*>(w)) {
+            // Icon above, caption on one line under it.
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 6;
+            if (needed > button->width())
+                faults << QStringLiteral("%1 caption needs %2 px").arg(describe(w)).arg(needed);
+            const int tall = button->iconSize().height() + button->fontMetrics().height() + 6;
+            if (tall > button->height())
+                faults
+                    << QStringLiteral("%1 icon and caption need %2 px of height").arg(describe(w)).arg(tall);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void TestLayout::insideHolders() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    QStringList faults;
+    for (QWidget* w : controls(s)) {
+        const QRect holder(QPoint(0, 0), w->parentWidget()->size());
+        if (!holder.contains(w->geometry()))
+            faults << QStringLiteral("%1 reaches outside %2x%3")
+                          .arg(describe(w))
+                          .arg(holder.width())
+                          .arg(holder.height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void TestLayout::noOverlaps() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    QMap<QString, QString> faults; // pair of names -> description
+    QList<QWidget*> holders{s->client()};
+    for (QWidget* w : controls(s))
+        holders << w;
+    for (QWidget* holder : holders) {
+        QList<QWidget*> siblings;
+        for (QObject* o : holder->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && isControl(w) && !w->objectName().isEmpty())
+                siblings << w;
+        for (qsizetype i = 0; i < siblings.size(); ++i)
+            for (qsizetype j = i + 1; j < siblings.size(); ++j) {
+                QWidget *a = siblings[i], *b = siblings[j];
+                const QRect common = a->geometry() & b->geometry();
+                // Places in twips rounded to pixels may share an edge row.
+                if (common.width() > 1 && common.height() > 1 && !frameIconOnItsFrame(s, a, b))
+                    faults.insert(pairKey(a, b), describe(a) + " overlaps " + describe(b));
+            }
+    }
+    for (const KnownOverlap& known : knownOverlaps) {
+        if (form != QLatin1String(known.form))
+            continue;
+        const QString key = QStringList{known.a, known.b}.join(QLatin1Char('|'));
+        const QString key2 = QStringList{known.b, known.a}.join(QLatin1Char('|'));
+        const bool present = faults.remove(key) + faults.remove(key2) > 0;
+        QEXPECT_FAIL("", known.why, Continue);
+        QVERIFY2(!present, qPrintable(QStringLiteral("%1 overlaps %2").arg(known.a, known.b)));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringList(faults.values()).join("\n")));
+}
+
+void TestLayout::noEmptyTexts() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    QStringList faults;
+    for (QWidget* w : controls(s)) {
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            shown = label->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            shown = box->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            shown = button->text();
+        else
+            continue;
+        if (shown.trimmed().isEmpty())
+            faults << describe(w) + " shows no text";
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"
