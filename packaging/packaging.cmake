@@ -55,18 +55,18 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the libraries the program links to. What is loaded at
-# run time is named here: Qt's SVG icon engine (a plugin of libqt6svg6) draws
-# the icons, libthai breaks Thai lines, and the screens are designed for the
-# Thai fonts of fonts-thai-tlwg.
-set(tarnovel_runtime_depends "libqt6svg6 (>= 6.4), fonts-thai-tlwg, libthai0")
+# dpkg-shlibdeps finds the libraries the program links to, Qt's among them
+# (libqt6svg6 also carries the SVG icon engine that draws every icon). What is
+# loaded at run time or only looked up by name is set here: libthai breaks
+# Thai lines, and the screens are designed for the fonts of fonts-thai-tlwg.
+set(tarnovel_runtime_depends "fonts-thai-tlwg, libthai0")
 find_program(TARNOVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TARNOVEL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${tarnovel_runtime_depends}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), \
-${tarnovel_runtime_depends}")
+        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), \
+libqt6printsupport6 (>= 6.4), libcups2, ${tarnovel_runtime_depends}")
 endif()
 include(CPack)
