@@ -96,6 +96,7 @@ constexpr KnownOverlap knownOverlaps[] = {
     {"circle_cal", "Label1", "Label2", "the radius caption wraps to a second line onto the depth caption"},
     {"parasittoanam", "Picture1", "Frame2",
      "the picture's designed height reaches into the text frame below"},
+    {"nonsamor", "Label11", "Label12", "the Dipterex caption wraps to a second line into the text below it"},
 };
 
 QString pairKey(const QWidget* a, const QWidget* b) {
