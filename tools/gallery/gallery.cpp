@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
@@ -51,11 +52,17 @@ int main(int argc, char** argv) {
     setUpAppearance();
     registerForms();
 
-    // Any box a sample press raises is answered at once.
+    // Any box a sample press raises is answered at once, with Retry where
+    // it offers one: closing the input error box would end the program.
     QTimer dismiss;
     QObject::connect(&dismiss, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QAbstractButton* retry = box->button(QMessageBox::Retry))
+            retry->click();
+        else
+            box->close();
     });
     dismiss.start(50);
 
