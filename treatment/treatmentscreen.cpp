@@ -114,6 +114,7 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
         if (c.kind == Kind::Picture)
             c.image = picture.constData();
     build(controls);
+    keepFiguresReadable(client());
     // A lone option button could be cleared by clicking it again, leaving a
     // one-drug screen deaf to "Analyze!"; in a group it stays chosen.
     auto* drugGroup = new QButtonGroup(this);

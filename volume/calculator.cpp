@@ -66,6 +66,7 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& def)
     : Screen(def.spec)
     , def_(def) {
     build(calculatorLayout(def));
+    keepFiguresReadable(client());
     connectBack(QStringLiteral("BackButton"));
     auto* go = control<QAbstractButton>(QStringLiteral("GoButton"));
     connect(go, &QAbstractButton::clicked, this, &CalculatorScreen::calculate);

@@ -3,8 +3,12 @@
 #include "measurement.h"
 #include "messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace tarnovel {
 
@@ -12,11 +16,49 @@ float readText(const QString& text) {
     return readMeasurement(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
 }
 
-float readField(const QLineEdit* field) { return field ? readText(field->text()) : 0.0f; }
+float readField(const QLineEdit* field) {
+    return field ? readText(field->text()) : 0.0f;
+}
 
 QString shown(Number n) {
     const std::string point = QLocale().decimalPoint().toStdString();
     return QString::fromStdString(formatGeneral(n, point));
+}
+
+namespace {
+
+constexpr qreal smallestFigurePoints = 6.0;
+
+// The width the line edit leaves for its text.
+int textRoom(const QLineEdit* f) {
+    QStyleOptionFrame opt;
+    opt.initFrom(f);
+    opt.rect = f->rect();
+    opt.lineWidth = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, f);
+    const QRect contents = f->style()->subElementRect(QStyle::SE_LineEditContents, &opt, f);
+    const QMargins m = f->textMargins();
+    return contents.width() - m.left() - m.right() - 4; // QLineEdit keeps 2 px each side
+}
+
+void fitFigure(QLineEdit* f) {
+    QFont font = f->parentWidget() ? f->parentWidget()->font() : QApplication::font();
+    const int room = textRoom(f);
+    while (QFontMetrics(font).horizontalAdvance(f->text()) > room && font.pointSizeF() > smallestFigurePoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    f->setFont(font);
+    const bool cut = QFontMetrics(font).horizontalAdvance(f->text()) > room;
+    f->setToolTip(cut ? f->text() : QString());
+    f->setCursorPosition(0);
+}
+
+} // namespace
+
+void keepFiguresReadable(QWidget* root) {
+    for (QLineEdit* f : root->findChildren<QLineEdit*>()) {
+        if (f->text().isEmpty())
+            continue;
+        QObject::connect(f, &QLineEdit::textChanged, f, [f] { fitFigure(f); });
+    }
 }
 
 bool passesCheck(std::span<const float> values, QWidget* parent) {

@@ -18,6 +18,11 @@ float readText(const QString& text);
 // A number as the fields show it, with the user's decimal separator.
 QString shown(Number n);
 
+// Output fields draw a figure wider than the field in a smaller font, down to
+// a readable floor, and carry the whole figure in their tooltip when even
+// that is too wide. Applies to every field under root that starts with a text.
+void keepFiguresReadable(QWidget* root);
+
 // The check before any field changes: true when the measurements are usable.
 // Otherwise the input error box is shown (Retry leaves everything as it was,
 // Cancel ends the program) and the caller stops.
