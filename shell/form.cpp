@@ -53,7 +53,7 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder) {
         button->setText(text);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (c.image)
-            button->setIcon(QIcon(QString::fromLatin1(c.image)));
+            button->setIcon(PictureBox::icon(QString::fromLatin1(c.image)));
         return button;
     }
     case Kind::Picture:

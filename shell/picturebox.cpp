@@ -1,7 +1,9 @@
 #include "picturebox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -9,16 +11,56 @@
 
 namespace tarnovel {
 
+namespace {
+
+// Qt's own SVG icon engine parses the file again for every new QIcon and for
+// most questions asked of it; this one goes through the picture cache.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(const QString& resource)
+        : resource_(resource) {}
+
+    QIconEngine* clone() const override { return new PictureIconEngine(resource_); }
+    QString key() const override { return QStringLiteral("tarnovel-picture"); }
+    bool isNull() override { return !QFile::exists(resource_); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    // Sizes here are in device pixels; QIcon sets the pixel ratio afterwards.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QPixmap pixmap = PictureBox::render(resource_, size, 1.0);
+        if (mode != QIcon::Disabled || pixmap.isNull())
+            return pixmap;
+        QStyleOption opt;
+        opt.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &opt);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+
+private:
+    QString resource_;
+};
+
+} // namespace
+
 PictureBox::PictureBox(const QString& resource, bool framed, QWidget* parent)
     : QWidget(parent)
     , resource_(resource)
     , framed_(framed) {}
 
-bool PictureBox::hasPicture() const { return !resource_.isEmpty() && QFile::exists(resource_); }
+bool PictureBox::hasPicture() const {
+    return !resource_.isEmpty() && QFile::exists(resource_);
+}
 
 QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
+    const QString key =
+        QStringLiteral("%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     QPixmap pixmap;
@@ -33,6 +75,10 @@ QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
     }
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+QIcon PictureBox::icon(const QString& resource) {
+    return QIcon(new PictureIconEngine(resource));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

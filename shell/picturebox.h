@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ public:
     bool hasPicture() const;
 
     static QPixmap render(const QString& resource, QSize size, qreal ratio);
+    // An icon drawn from the same cache: a button icon is parsed and rendered
+    // once per size for the whole program, however often its screen reopens.
+    static QIcon icon(const QString& resource);
 
 protected:
     void paintEvent(QPaintEvent*) override;
