@@ -1,0 +1,417 @@
+// Screen switches, the "Analyze!" press and memory over many switches, in
+// one process with the program's libraries.
+//
+// A switch is the round trip home -> ich (its topic button) -> Back -> home,
+// each half ending when the new window has been painted and the old one
+// deleted. The baseline does the same with bare QMainWindows holding the
+// same number of widgets of the same Qt classes at the same places (copied
+// from the live screens), with placeholder captions and no icons, pictures
+// or texts from the resources. Program and baseline switches alternate in
+// blocks so that both see the same machine.
+#include "appearance.h"
+#include "forms.h"
+#include "measure.h"
+#include "navigation.h"
+#include "paintwatch.h"
+#include "registry.h"
+#include "screen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+using tarnovel::Screen;
+using tarnovel::ScreenRegistry;
+
+namespace {
+
+const QString homeForm = QStringLiteral("home");
+const QString topicForm = QStringLiteral("ich");
+const QString topicButton = QStringLiteral("Command1");
+const QString backButton = QStringLiteral("Command2");
+
+void deleteClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int widgetCount(const QWidget* window) {
+    return int(window->findChildren<QWidget*>().size()) + 1;
+}
+
+// The shape of a screen without its content: what the baseline rebuilds.
+struct Blueprint {
+    struct Node {
+        int parent; // index into nodes, -1 for the client area
+        const char* kind;
+        QRect geometry;
+        QString text;
+    };
+    QSize clientSize;
+    int menus = 0;
+    int widgets = 0; // the whole window, as the program builds it
+    std::vector<Node> nodes;
+    std::map<std::string, int> kinds;
+};
+
+const char* kindOf(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w))
+        return "QGroupBox";
+    if (qobject_cast<const QLabel*>(w))
+        return "QLabel";
+    if (qobject_cast<const QLineEdit*>(w))
+        return "QLineEdit";
+    if (qobject_cast<const QRadioButton*>(w))
+        return "QRadioButton";
+    if (qobject_cast<const QCheckBox*>(w))
+        return "QCheckBox";
+    if (qobject_cast<const QToolButton*>(w))
+        return "QToolButton";
+    if (qobject_cast<const QPushButton*>(w))
+        return "QPushButton";
+    return "QWidget";
+}
+
+void copyChildren(const QWidget* from, int parent, Blueprint& b) {
+    for (QObject* o : from->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        const char* kind = kindOf(w);
+        auto* field = qobject_cast<QLineEdit*>(w);
+        b.nodes.push_back({parent, kind, w->geometry(), field ? field->text() : QString()});
+        ++b.kinds[kind];
+        copyChildren(w, int(b.nodes.size()) - 1, b);
+    }
+}
+
+Blueprint blueprintOf(const Screen* s) {
+    Blueprint b;
+    b.clientSize = s->client()->size();
+    b.menus = int(s->menuBar()->findChildren<QMenu*>().size());
+    b.widgets = widgetCount(s);
+    copyChildren(s->client(), -1, b);
+    return b;
+}
+
+QMainWindow* buildBare(const Blueprint& b) {
+    auto* window = new QMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < b.menus; ++i) {
+        QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&Menu"));
+        menu->addAction(QStringLiteral("Print"));
+        menu->addAction(QStringLiteral("Exit"), window, &QWidget::close);
+    }
+    auto* client = new QWidget(window);
+    client->setFixedSize(b.clientSize);
+    window->setCentralWidget(client);
+    std::vector<QWidget*> made;
+    made.reserve(b.nodes.size());
+    for (const Blueprint::Node& n : b.nodes) {
+        QWidget* holder = n.parent < 0 ? client : made[size_t(n.parent)];
+        QWidget* w;
+        if (!std::strcmp(n.kind, "QGroupBox"))
+            w = new QGroupBox(QStringLiteral("Frame"), holder);
+        else if (!std::strcmp(n.kind, "QLabel"))
+            w = new QLabel(QStringLiteral("Label"), holder);
+        else if (!std::strcmp(n.kind, "QLineEdit"))
+            w = new QLineEdit(n.text, holder);
+        else if (!std::strcmp(n.kind, "QRadioButton"))
+            w = new QRadioButton(QStringLiteral("Option"), holder);
+        else if (!std::strcmp(n.kind, "QCheckBox"))
+            w = new QCheckBox(QStringLiteral("Check"), holder);
+        else if (!std::strcmp(n.kind, "QToolButton")) {
+            auto* t = new QToolButton(holder);
+            t->setText(QStringLiteral("Button"));
+            w = t;
+        } else if (!std::strcmp(n.kind, "QPushButton"))
+            w = new QPushButton(QStringLiteral("Button"), holder);
+        else
+            w = new QWidget(holder);
+        w->setGeometry(n.geometry);
+        made.push_back(w);
+    }
+    // Whatever the program's window holds beyond its client and menus
+    // (internal widgets of the menu bar, say) the baseline makes up in
+    // plain widgets, so the counts match.
+    for (int missing = b.widgets - widgetCount(window); missing > 0; --missing)
+        new QWidget(client);
+    return window;
+}
+
+// Milliseconds of wall-clock and of this thread's CPU time.
+struct Span {
+    double wall = 0, cpu = 0;
+    explicit Span(const bench::Stopwatch& w)
+        : wall(w.wallMs())
+        , cpu(w.cpuMs()) {}
+    Span() = default;
+};
+
+struct Trip {
+    Span there, back;
+};
+
+Screen* findScreen(const QString& form) {
+    return ScreenRegistry::instance().find(form);
+}
+
+// One switch of the program, driven through its own buttons.
+Trip programSwitch(bench::PaintWatch& paint) {
+    Trip t{};
+    auto isForm = [](const QString& form) {
+        return [form](const QWidget* w) { return w->objectName() == form; };
+    };
+    auto* go = findScreen(homeForm)->control<QAbstractButton>(topicButton);
+    paint.watch(isForm(topicForm));
+    bench::Stopwatch watch;
+    go->click();
+    paint.waitForPaint();
+    deleteClosed();
+    t.there = Span(watch);
+
+    auto* back = findScreen(topicForm)->control<QAbstractButton>(backButton);
+    paint.watch(isForm(homeForm));
+    watch = {};
+    back->click();
+    paint.waitForPaint();
+    deleteClosed();
+    t.back = Span(watch);
+    return t;
+}
+
+// The same steps with bare windows: build, show, close the old one, paint.
+QMainWindow* bareHalf(bench::PaintWatch& paint, QMainWindow* from, const Blueprint& to, Span& span) {
+    const bench::Stopwatch watch;
+    QMainWindow* next = buildBare(to);
+    paint.watch(next);
+    next->move(from->pos());
+    next->show();
+    next->raise();
+    next->activateWindow();
+    from->close();
+    paint.waitForPaint();
+    deleteClosed();
+    span = Span(watch);
+    return next;
+}
+
+Trip bareSwitch(bench::PaintWatch& paint, QMainWindow*& home, const Blueprint& topic,
+                const Blueprint& homePrint) {
+    Trip t{};
+    QMainWindow* there = bareHalf(paint, home, topic, t.there);
+    home = bareHalf(paint, there, homePrint, t.back);
+    return t;
+}
+
+struct Series {
+    std::vector<double> there, back, total, cpuTotal;
+    void add(const Trip& t) {
+        there.push_back(t.there.wall);
+        back.push_back(t.back.wall);
+        total.push_back(t.there.wall + t.back.wall);
+        cpuTotal.push_back(t.there.cpu + t.back.cpu);
+    }
+};
+
+void printSwitchRow(const char* name, const std::vector<double>& p, const std::vector<double>& b,
+                    double goalMs, double goalRatio) {
+    const double pm = bench::median(p), bm = bench::median(b);
+    const double pw = bench::worst(p), bw = bench::worst(b);
+    const double p99 = bench::percentile(p, 99), b99 = bench::percentile(b, 99);
+    std::printf("| %s, median | %.2f ms | %.2f ms | %.2fx |", name, pm, bm, pm / bm);
+    if (goalMs > 0)
+        std::printf(" < %.0f ms, <= %.1fx | %s |\n", goalMs, goalRatio,
+                    bench::verdict(pm < goalMs && pm / bm <= goalRatio));
+    else
+        std::printf(" | |\n");
+    std::printf("| %s, 99th percentile | %.2f ms | %.2f ms | %.2fx | | |\n", name, p99, b99, p99 / b99);
+    std::printf("| %s, worst | %.2f ms | %.2f ms | %.2fx |", name, pw, bw, pw / bw);
+    if (goalMs > 0)
+        std::printf(" < %.0f ms | %s |\n", goalMs, bench::verdict(pw < goalMs));
+    else
+        std::printf(" | |\n");
+}
+
+void analyzeBench(bench::PaintWatch& paint, int presses) {
+    // A fresh white-spot screen from the home menu, as a user would get it.
+    auto* go = findScreen(homeForm)->control<QAbstractButton>(topicButton);
+    paint.watch([](const QWidget* w) { return w->objectName() == topicForm; });
+    go->click();
+    QWidget* window = paint.waitForPaint();
+    deleteClosed();
+    Screen* ich = findScreen(topicForm);
+    auto field = [ich](const char* name) { return ich->control<QLineEdit>(QString::fromLatin1(name)); };
+    field("wide_ich")->setText(QStringLiteral("24"));
+    field("longg_ich")->setText(QStringLiteral("12"));
+    auto* analyze = ich->control<QAbstractButton>(QStringLiteral("GoButton"));
+    QLineEdit* high = field("high_ich");
+    QLineEdit* litres = field("lit_ich");
+
+    // A press answered by a box means the fields did not read as typed: the
+    // figures would be meaningless, and the box would wait for ever.
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            std::fprintf(stderr, "\"Analyze!\" raised a box: %s\n", qPrintable(box->windowTitle()));
+            std::exit(2);
+        }
+    });
+    boxWatch.start(100);
+
+    std::vector<double> press, pressCpu, painted;
+    for (int i = 0; i < presses; ++i) {
+        // Alternate the height so every press changes what the fields show.
+        high->setText(i % 2 ? QStringLiteral("17") : QStringLiteral("16"));
+        paint.watch(window);
+        paint.waitForPaint();
+        paint.watch(window);
+        const bench::Stopwatch watch;
+        analyze->click();
+        press.push_back(watch.wallMs() * 1000.0);
+        pressCpu.push_back(watch.cpuMs() * 1000.0);
+        paint.waitForPaint();
+        painted.push_back(watch.wallMs() * 1000.0);
+    }
+    const bool right =
+        litres->text() == QStringLiteral("78.336") || litres->text() == QStringLiteral("73.728");
+    std::printf("\n## \"Analyze!\" on ich, aquarium 24 x 12 x 16/17 inches, Formalin (%d presses)\n\n",
+                presses);
+    std::printf("| measure | median | 99th percentile | worst | goal | |\n|---|---:|---:|---:|---:|---|\n");
+    std::printf("| press: read, check, compute, write the fields | %.1f us | %.1f us | %.1f us | well under "
+                "1 ms | %s |\n",
+                bench::median(press), bench::percentile(press, 99), bench::worst(press),
+                bench::verdict(right && bench::median(press) < 250 && bench::worst(press) < 1000));
+    std::printf("| press, CPU time of the thread | %.1f us | %.1f us | %.1f us | well under 1 ms | %s |\n",
+                bench::median(pressCpu), bench::percentile(pressCpu, 99), bench::worst(pressCpu),
+                bench::verdict(right && bench::median(pressCpu) < 250 && bench::worst(pressCpu) < 1000));
+    std::printf("| press and the repaint it causes | %.1f us | %.1f us | %.1f us | | |\n",
+                bench::median(painted), bench::percentile(painted, 99), bench::worst(painted));
+    if (!right)
+        std::printf("\nunexpected volume shown: %s\n", qPrintable(litres->text()));
+
+    // Back to the home menu for whatever runs next.
+    paint.watch([](const QWidget* w) { return w->objectName() == homeForm; });
+    ich->control<QAbstractButton>(backButton)->click();
+    paint.waitForPaint();
+    deleteClosed();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int switches = 1000, block = 10, warmUp = 10, presses = 2000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--switches"))
+            switches = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--presses"))
+            presses = std::atoi(argv[i + 1]);
+    }
+    switches = std::max(switches, 2 * warmUp);
+
+    bench::quietPlatformWarnings();
+    QApplication app(argc, argv);
+    bench::PaintWatch paint;
+    paint.watch([](const QWidget* w) { return w->objectName() == homeForm; });
+    tarnovel::setUpAppearance();
+    tarnovel::registerForms();
+    tarnovel::navigation::start();
+    paint.waitForPaint();
+    const long rssStart = bench::rssKiB();
+
+    // The first switch builds the topic screen for the first time.
+    const Blueprint homePrint = blueprintOf(findScreen(homeForm));
+    const Trip first = programSwitch(paint);
+    Blueprint topicPrint;
+    {
+        // Go there once more to copy the topic screen's shape.
+        auto* go = findScreen(homeForm)->control<QAbstractButton>(topicButton);
+        paint.watch([](const QWidget* w) { return w->objectName() == topicForm; });
+        go->click();
+        paint.waitForPaint();
+        deleteClosed();
+        topicPrint = blueprintOf(findScreen(topicForm));
+        paint.watch([](const QWidget* w) { return w->objectName() == homeForm; });
+        findScreen(topicForm)->control<QAbstractButton>(backButton)->click();
+        paint.waitForPaint();
+        deleteClosed();
+    }
+
+    QMainWindow* bareHome = buildBare(homePrint);
+    paint.watch(bareHome);
+    bareHome->show();
+    paint.waitForPaint();
+    const int bareHomeWidgets = widgetCount(bareHome);
+    int bareTopicWidgets = 0;
+    {
+        QMainWindow* probe = buildBare(topicPrint);
+        bareTopicWidgets = widgetCount(probe);
+        delete probe;
+    }
+
+    Series program, bare;
+    long rssWarm = 0;
+    int done = 0;
+    while (done < switches) {
+        for (int i = 0; i < block && done + i < switches; ++i) {
+            const Trip t = programSwitch(paint);
+            if (done + i >= warmUp)
+                program.add(t);
+        }
+        for (int i = 0; i < block && done + i < switches; ++i) {
+            const Trip t = bareSwitch(paint, bareHome, topicPrint, homePrint);
+            if (done + i >= warmUp)
+                bare.add(t);
+        }
+        done += block;
+        if (done == 100 || (switches < 100 && done == warmUp))
+            rssWarm = bench::rssKiB();
+    }
+    const long rssEnd = bench::rssKiB();
+
+    std::printf(
+        "\n## Screen switch: home -> ich (topic button) -> Back -> home (%d switches each, %d warm-up, "
+        "interleaved in blocks of %d)\n\n",
+        switches, warmUp, block);
+    std::printf("Widgets per window, program / baseline: home %d / %d, ich %d / %d. ", homePrint.widgets,
+                bareHomeWidgets, topicPrint.widgets, bareTopicWidgets);
+    std::printf("Classes on ich:");
+    for (const auto& [kind, n] : topicPrint.kinds)
+        std::printf(" %s %d", kind.c_str(), n);
+    std::printf(".\n\n");
+    std::printf("| measure | tarnovel | bare Qt | ratio | goal | |\n|---|---:|---:|---:|---:|---|\n");
+    printSwitchRow("round trip", program.total, bare.total, 16, 1.5);
+    printSwitchRow("round trip, CPU time of the thread", program.cpuTotal, bare.cpuTotal, 16, 1.5);
+    printSwitchRow("home -> ich", program.there, bare.there, 0, 0);
+    printSwitchRow("ich -> home", program.back, bare.back, 0, 0);
+    std::printf("| first round trip (ich built for the first time) | %.2f ms | | | | |\n",
+                first.there.wall + first.back.wall);
+
+    std::printf("\n## Memory over switches (VmRSS of this process)\n\n");
+    std::printf(
+        "| after start | after %d switches (warm) | after %d switches | growth after warm-up | goal | |\n"
+        "|---:|---:|---:|---:|---:|---|\n",
+        switches < 100 ? warmUp : 100, switches);
+    const long growth = rssEnd - rssWarm;
+    std::printf("| %ld KiB | %ld KiB | %ld KiB | %+ld KiB (%+.1f%%) | flat | %s |\n", rssStart, rssWarm,
+                rssEnd, growth, 100.0 * double(growth) / double(rssWarm),
+                bench::verdict(double(growth) <= 0.02 * double(rssWarm)));
+
+    bareHome->close();
+    deleteClosed();
+    analyzeBench(paint, presses);
+    QApplication::closeAllWindows();
+    deleteClosed();
+    return 0;
+}
