@@ -11,6 +11,8 @@ packages=(
     libqt6svg6 qt6-qpa-plugins fonts-thai-tlwg libthai0
     # printing, and the PDF printer and tools the printing tests use
     cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils
+    # the Debian package target: CPack looks at the program with file
+    file
 )
 
 if [ "$(id -u)" -eq 0 ]; then
