@@ -68,7 +68,7 @@ const PageDefinition& parasittaogom() {
 
 const PageDefinition& parasittoanam() {
     static const PageDefinition d =
-        wormPage(page("parasittoanam", "Thorn Parasite"), {4080, 480, 2040, 3135});
+        wormPage(page("parasittoanam", "Thorn Parasite"), {4185, 480, 1830, 2810});
     return d;
 }
 

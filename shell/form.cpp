@@ -2,6 +2,7 @@
 
 #include "picturebox.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -29,10 +30,13 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder) {
     case Kind::Label: {
         auto* label = new QLabel(text, holder);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(((c.flags & RightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(!(c.flags & NoWrap));
         if (c.flags & Banner) {
+            // The banner is Latin text; a Latin face keeps its 18 points
+            // within the designed height, with the Thai face behind it.
             QFont f = label->font();
+            f.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + f.families());
             f.setPointSize(18);
             label->setFont(f);
         }
@@ -62,6 +66,16 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder) {
                               holder);
     }
     return nullptr;
+}
+
+// A sentence label reads best on one line: shrink it a little rather than
+// wrap, but never below a readable size.
+void keepOnOneLine(QLabel* label, int width) {
+    constexpr qreal smallest = 7.0;
+    QFont f = label->font();
+    while (QFontMetrics(f).horizontalAdvance(label->text()) > width && f.pointSizeF() > smallest)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    label->setFont(f);
 }
 
 // The icon of a picture button fills what the caption leaves of its height.
@@ -249,6 +263,8 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
         QWidget* w = makeWidget(c, controlText(c, texts), holder);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(rect);
+        if (auto* label = qobject_cast<QLabel*>(w); label && (c.flags & OneLine))
+            keepOnOneLine(label, rect.width());
         if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
             const int needed = label->heightForWidth(rect.width());
             if (needed > rect.height())

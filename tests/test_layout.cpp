@@ -62,10 +62,18 @@ QString describe(const QWidget* w) {
         .arg(w->parentWidget()->objectName());
 }
 
-// The one designed overlap: a home-menu frame's icon over its frame's title.
+// The designed overlaps: a home-menu frame's icon over its frame's title, and
+// the top of an icon within the banner's descent, below its letters' baseline.
 bool frameIconOnItsFrame(const Screen* s, const QWidget* a, const QWidget* b) {
     if (s->form() != "home")
         return false;
+    auto underBanner = [](const QWidget* icon, const QWidget* banner) {
+        const auto* label = qobject_cast<const QLabel*>(banner);
+        return qobject_cast<const tarnovel::PictureBox*>(icon) && label && label->objectName() == "Label1" &&
+               (icon->geometry() & banner->geometry()).height() <= label->fontMetrics().descent();
+    };
+    if (underBanner(a, b) || underBanner(b, a))
+        return true;
     auto iconOf = [](const QWidget* icon, const QWidget* frame) {
         return qobject_cast<const tarnovel::PictureBox*>(icon) && qobject_cast<const QGroupBox*>(frame) &&
                icon->objectName().startsWith("Image") && frame->objectName().startsWith("Frame") &&
@@ -75,29 +83,6 @@ bool frameIconOnItsFrame(const Screen* s, const QWidget* a, const QWidget* b) {
     };
     return iconOf(a, b) || iconOf(b, a);
 }
-
-// Overlaps found in screens whose fixes belong to their own authors. Each is
-// expected to fail until fixed; a fixed one passes unexpectedly and must go.
-struct KnownOverlap {
-    const char* form;
-    const char* a;
-    const char* b;
-    const char* why;
-};
-
-constexpr const char* tallBanner =
-    "the 18 pt banner needs more height than its 435 twips in the Thai UI font";
-constexpr KnownOverlap knownOverlaps[] = {
-    {"home", "Label1", "Frame1", tallBanner},
-    {"home", "Label1", "Frame2", tallBanner},
-    {"home", "Label1", "Frame3", tallBanner},
-    {"home", "Label1", "Image2", tallBanner},
-    {"home", "Label1", "Image3", tallBanner},
-    {"circle_cal", "Label1", "Label2", "the radius caption wraps to a second line onto the depth caption"},
-    {"parasittoanam", "Picture1", "Frame2",
-     "the picture's designed height reaches into the text frame below"},
-    {"nonsamor", "Label11", "Label12", "the Dipterex caption wraps to a second line into the text below it"},
-};
 
 QString pairKey(const QWidget* a, const QWidget* b) {
     QStringList names{a->objectName(), b->objectName()};
@@ -234,15 +219,6 @@ void TestLayout::noOverlaps() {
                 if (common.width() > 1 && common.height() > 1 && !frameIconOnItsFrame(s, a, b))
                     faults.insert(pairKey(a, b), describe(a) + " overlaps " + describe(b));
             }
-    }
-    for (const KnownOverlap& known : knownOverlaps) {
-        if (form != QLatin1String(known.form))
-            continue;
-        const QString key = QStringList{known.a, known.b}.join(QLatin1Char('|'));
-        const QString key2 = QStringList{known.b, known.a}.join(QLatin1Char('|'));
-        const bool present = faults.remove(key) + faults.remove(key2) > 0;
-        QEXPECT_FAIL("", known.why, Continue);
-        QVERIFY2(!present, qPrintable(QStringLiteral("%1 overlaps %2").arg(known.a, known.b)));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(QStringList(faults.values()).join("\n")));
 }

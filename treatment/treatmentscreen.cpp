@@ -40,7 +40,7 @@ constexpr int doseWidth = 735, doseHeight = 285;
 
 void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back({Kind::Icon, r.bullet, "Frame6", {240, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
-    c.push_back({Kind::Label, r.leadIn, "Frame6", {600, r.top, r.firstLeft - 600 - 45, oneLine}});
+    c.push_back({Kind::Label, r.leadIn, "Frame6", {600, r.top, r.firstLeft - 600 - 45, oneLine}, nullptr, OneLine});
     c.push_back({Kind::Field, r.first, "Frame6", {r.firstLeft, r.top, doseWidth, doseHeight}, "0"});
     if (r.join) {
         const int end = r.second ? r.secondLeft : r.unitPlace.left;

@@ -15,7 +15,7 @@ struct Output {
     const char* unit; // text key
     bool right;       // column
     int top;
-    Number CalculatorResult::* value;
+    Number CalculatorResult::*value;
 };
 
 // Declared in tab order; the columns place them.
@@ -32,30 +32,50 @@ constexpr std::array outputs = {
     Output{"mg", "@unit_mg", true, 2880, &CalculatorResult::mg},
 };
 
-constexpr const char* labelNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-                                      "Label7", "Label8", "Label9", "Label10", "Label11", "Label12",
+constexpr const char* labelNames[] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
+                                      "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
                                       "Label13", "Label14", "Label15", "Label16"};
 constexpr const char* imageNames[] = {"Image1", "Image2", "Image3", "Image4", "Image5",
                                       "Image6", "Image7", "Image8", "Image9", "Image10"};
+
+constexpr int labelReach = 480;
 
 std::vector<Control> calculatorLayout(const CalculatorDefinition& d) {
     std::vector<Control> c;
     c.push_back({Kind::Frame, "Frame1", nullptr, {120, 0, 9495, 7695}});
     for (int i = 0; i < d.rowCount; ++i) {
         const MeasurementRow& r = d.rows[i];
-        c.push_back({Kind::Label, labelNames[i], "Frame1", {r.labelLeft, r.top + 60, d.fieldLeft - r.labelLeft - 60, 255}, r.label});
+        // Captions end just before their field, as designed; the box reaches
+        // left so a caption wider in the Thai face is not cut or wrapped.
+        c.push_back({Kind::Label,
+                     labelNames[i],
+                     "Frame1",
+                     {labelReach, r.top + 60, d.fieldLeft - labelReach - 60, 255},
+                     r.label,
+                     NoWrap | RightAlign});
         c.push_back({Kind::Field, r.field, "Frame1", {d.fieldLeft, r.top, 1095, 375}});
         c.push_back({Kind::Label, labelNames[3 + i], "Frame1", {d.unitLeft, r.top + 60, 1000, 255}, d.unit});
     }
     c.push_back({Kind::Button, "GoButton", "Frame1", {5160, 600, 1455, 1335}, "GO!", 0, ":/icons/go.svg"});
-    c.push_back({Kind::Button, "BackButton", "Frame1", {6960, 600, 1455, 1335}, "Back!", 0, ":/icons/back.svg"});
+    c.push_back(
+        {Kind::Button, "BackButton", "Frame1", {6960, 600, 1455, 1335}, "Back!", 0, ":/icons/back.svg"});
     c.push_back({Kind::Frame, "Frame2", "Frame1", {600, 2640, 8295, 4575}, "@volumeFrame"});
     for (size_t i = 0; i < outputs.size(); ++i) {
         const Output& o = outputs[i];
         const int bullet = o.right ? 4680 : 840, field = o.right ? 5040 : 1200, unit = o.right ? 6960 : 3120;
-        c.push_back({Kind::Icon, imageNames[i], "Frame2", {bullet, o.top + 75, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
+        c.push_back({Kind::Icon,
+                     imageNames[i],
+                     "Frame2",
+                     {bullet, o.top + 75, 315, 225},
+                     nullptr,
+                     0,
+                     ":/icons/bullet.svg"});
         c.push_back({Kind::Field, o.field, "Frame2", {field, o.top, 1815, 375}, "0"});
-        c.push_back({Kind::Label, labelNames[6 + i], "Frame2", {unit, o.top + 60, o.right ? 1200 : 1440, 255}, o.unit});
+        c.push_back({Kind::Label,
+                     labelNames[6 + i],
+                     "Frame2",
+                     {unit, o.top + 60, o.right ? 1200 : 1440, 255},
+                     o.unit});
     }
     return c;
 }
@@ -107,7 +127,9 @@ const CalculatorDefinition& aquariumCalculator() {
         {"aquarium_cal", "Aquarium Calculate", 9735, 7830, {"Menufile", "menuprt", "menuexit"}},
         ContainerKind::Aquarium,
         3,
-        {{{"longg", "@lengthLong", 1, 1320, 360}, {"wide", "@widthLong", 0, 1320, 960}, {"high", "@heightLong", 2, 1320, 1560}}},
+        {{{"longg", "@lengthLong", 1, 1320, 360},
+          {"wide", "@widthLong", 0, 1320, 960},
+          {"high", "@heightLong", 2, 1320, 1560}}},
         2160,
         3480,
         "@inches"};
@@ -119,7 +141,9 @@ const CalculatorDefinition& squarePondCalculator() {
         {"qpond_cal", "Quadrilateral Pond Calculate", 9735, 7830, {"mfile", "mprt", "mexit"}},
         ContainerKind::SquarePond,
         3,
-        {{{"longg", "@lengthLong", 1, 1320, 360}, {"wide", "@widthLong", 0, 1320, 960}, {"high", "@depthLong", 2, 1320, 1560}}},
+        {{{"longg", "@lengthLong", 1, 1320, 360},
+          {"wide", "@widthLong", 0, 1320, 960},
+          {"high", "@depthLong", 2, 1320, 1560}}},
         2160,
         3480,
         "@metres"};
@@ -127,13 +151,14 @@ const CalculatorDefinition& squarePondCalculator() {
 }
 
 const CalculatorDefinition& roundPondCalculator() {
-    static const CalculatorDefinition d{{"circle_cal", "Circle Pond Calculate", 9735, 7770, {"Menufile", "menuprt", "menuexit"}},
-                                        ContainerKind::RoundPond,
-                                        2,
-                                        {{{"radius", "@pondRadius", 0, 1680, 840}, {"deep", "@depthLong", 1, 1800, 1320}}},
-                                        2520,
-                                        3720,
-                                        "@metres"};
+    static const CalculatorDefinition d{
+        {"circle_cal", "Circle Pond Calculate", 9735, 7770, {"Menufile", "menuprt", "menuexit"}},
+        ContainerKind::RoundPond,
+        2,
+        {{{"radius", "@pondRadius", 0, 1680, 840}, {"deep", "@depthLong", 1, 1800, 1320}}},
+        2520,
+        3720,
+        "@metres"};
     return d;
 }
 
