@@ -4,8 +4,8 @@ include(GNUInstallDirs)
 
 set(tarnovel_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
-install(FILES ${tarnovel_packaging_dir}/tarnovel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${tarnovel_packaging_dir}/tarnovel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${tarnovel_packaging_dir}/org.example.tarnovel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${tarnovel_packaging_dir}/org.example.tarnovel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The application icon: the SVG as the scalable icon, and PNGs drawn from it at
 # build time for desktops and panels that want fixed sizes.

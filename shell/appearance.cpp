@@ -17,7 +17,7 @@ void setUpAppearance() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
     QApplication::setApplicationName(QStringLiteral("Tarnovel"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarnovel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnovel"));
 }
 
 } // namespace tarnovel

@@ -59,7 +59,7 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsuppo
 done
 
 sizes=(16 24 32 48 64 128 256)
-expected=(./usr/bin/tarnovel ./usr/share/applications/tarnovel.desktop ./usr/share/metainfo/tarnovel.metainfo.xml
+expected=(./usr/bin/tarnovel ./usr/share/applications/org.example.tarnovel.desktop ./usr/share/metainfo/org.example.tarnovel.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/tarnovel.svg)
 for size in "${sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/tarnovel.png")
@@ -75,11 +75,11 @@ apt_install "$deb"
 [ -x /usr/bin/tarnovel ] || fail "/usr/bin/tarnovel was not installed"
 
 echo "== validating the installed desktop entry and metainfo"
-desktop-file-validate /usr/share/applications/tarnovel.desktop
+desktop-file-validate /usr/share/applications/org.example.tarnovel.desktop
 # The desktop file is named after the program ("tarnovel", also the name the
 # program gives the window system), so the component id is not reverse-DNS;
 # everything else must pass as it stands.
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info /usr/share/metainfo/tarnovel.metainfo.xml
+appstreamcli validate --no-net /usr/share/metainfo/org.example.tarnovel.metainfo.xml
 
 # A PNG's width and height stand at bytes 16-23 of the file.
 for size in "${sizes[@]}"; do
