@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,7 +40,9 @@ inline void closeAll() {
     QApplication::processEvents();
 }
 
-inline QLineEdit* field(tarnovel::Screen* s, const QString& name) { return s->control<QLineEdit>(name); }
+inline QLineEdit* field(tarnovel::Screen* s, const QString& name) {
+    return s->control<QLineEdit>(name);
+}
 
 inline void type(tarnovel::Screen* s, const QString& name, const QString& text) {
     QLineEdit* f = field(s, name);
@@ -56,6 +59,30 @@ inline void choose(tarnovel::Screen* s, const QString& option) {
     auto* o = s->control<QRadioButton>(option);
     QVERIFY2(o, qPrintable("no option " + option));
     o->click();
+}
+
+// A treatment screen's measurement fields by container option, in screen order.
+inline const QHash<QString, QStringList>& containerFields() {
+    static const QHash<QString, QStringList> fields{
+        {"aquarium", {"wide_ich", "longg_ich", "high_ich"}},
+        {"qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
+        {"cpond", {"radius_ich", "deep_ich"}},
+    };
+    return fields;
+}
+
+// All eight, in the order a press reads them.
+inline const QStringList& measurementFields() {
+    static const QStringList fields{"wide_ich",   "longg_ich", "high_ich",   "wide1_ich",
+                                    "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+    return fields;
+}
+
+// Chooses a container and types its measurements.
+inline void enter(tarnovel::Screen* s, const QString& container, const QStringList& values) {
+    choose(s, container);
+    for (int i = 0; i < values.size(); ++i)
+        type(s, containerFields()[container][i], values[i]);
 }
 
 inline void press(tarnovel::Screen* s, const QString& button) {

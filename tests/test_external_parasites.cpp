@@ -13,15 +13,6 @@ using namespace screentest;
 
 namespace {
 
-const QHash<QString, QStringList> containerFields{
-    {"aquarium", {"wide_ich", "longg_ich", "high_ich"}},
-    {"qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
-    {"cpond", {"radius_ich", "deep_ich"}},
-};
-
-const QStringList measurementFields{"wide_ich",   "longg_ich", "high_ich",   "wide1_ich",
-                                    "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
-
 // Each screen's dose fields, in the order the dose rows list them.
 const QHash<QString, QStringList> doseFields{
     {"in_pa1", {"Text1", "Text2", "Text3", "Text4"}},
@@ -63,13 +54,7 @@ QStringList shownTexts(tarnovel::Screen* s, const QStringList& names) {
 
 // Every field of a screen a press may touch, and what the user typed.
 QStringList everyField(tarnovel::Screen* s) {
-    return shownTexts(s, measurementFields + QStringList{"lit_ich"} + doseFields[s->form()]);
-}
-
-void enter(tarnovel::Screen* s, const QString& container, const QStringList& values) {
-    choose(s, container);
-    for (int i = 0; i < values.size(); ++i)
-        type(s, containerFields[container][i], values[i]);
+    return shownTexts(s, measurementFields() + QStringList{"lit_ich"} + doseFields[s->form()]);
 }
 
 // Where a label's text can stand: leading blanks leave the start of the first
@@ -172,7 +157,7 @@ void TestExternalParasites::checkDoses(const QString& form) {
     QVERIFY(s);
     enter(s, container, measurements);
     // The other kinds' fields are never looked at.
-    for (auto it = containerFields.begin(); it != containerFields.end(); ++it)
+    for (auto it = containerFields().begin(); it != containerFields().end(); ++it)
         if (it.key() != container)
             for (const QString& f : it.value())
                 type(s, f, "-1");
@@ -613,7 +598,7 @@ void TestExternalParasites::initialState() {
     QVERIFY(s->control<QRadioButton>("aquarium")->isChecked());
     QCOMPARE(shownTexts(s, QStringList{"lit_ich"} + doseFields[form]),
              QStringList(doseFields[form].size() + 1, QStringLiteral("0")));
-    for (const QString& f : measurementFields)
+    for (const QString& f : measurementFields())
         QCOMPARE(text(s, f), QString());
 }
 

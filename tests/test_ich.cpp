@@ -45,15 +45,8 @@ void TestIch::doses() {
     QFETCH(QString, drug);
     QFETCH(QString, litres);
     QFETCH(QStringList, doses);
-    static const QHash<QString, QStringList> fields{
-        {"aquarium", {"wide_ich", "longg_ich", "high_ich"}},
-        {"qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
-        {"cpond", {"radius_ich", "deep_ich"}},
-    };
     tarnovel::Screen* s = open("ich");
-    choose(s, container);
-    for (int i = 0; i < measurements.size(); ++i)
-        type(s, fields[container][i], measurements[i]);
+    enter(s, container, measurements);
     choose(s, drug);
     BoxWatcher boxes;
     press(s, "GoButton");
@@ -104,8 +97,10 @@ void TestIch::longFiguresStayReadable_data() {
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("figure");
     QTest::addColumn<bool>("whole"); // every digit drawn inside the field
-    QTest::newRow("shrinks to fit") << "24" << "0.0110592" << true;
-    QTest::newRow("too long even when small") << "1.1" << "0.199650018310547" << false;
+    QTest::newRow("shrinks to fit") << "24"
+                                    << "0.0110592" << true;
+    QTest::newRow("too long even when small") << "1.1"
+                                              << "0.199650018310547" << false;
 }
 
 void TestIch::longFiguresStayReadable() {

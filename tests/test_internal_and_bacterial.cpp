@@ -8,12 +8,6 @@ using namespace screentest;
 
 namespace {
 
-const QHash<QString, QStringList> containerFields{
-    {"aquarium", {"wide_ich", "longg_ich", "high_ich"}},
-    {"qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
-    {"cpond", {"radius_ich", "deep_ich"}},
-};
-
 const QHash<QString, QStringList> doseFields{
     {"hith", {"Text1", "Text2", "Text3", "Text4"}},
     {"toadan", {"Text1", "Text2", "Text3", "Text4", "Text5"}},
@@ -81,9 +75,7 @@ void TestInternalAndBacterial::runCase(const QString& form) {
 
     tarnovel::Screen* s = open(form);
     QVERIFY(s);
-    choose(s, container);
-    for (int i = 0; i < measurements.size(); ++i)
-        type(s, containerFields[container][i], measurements[i]);
+    enter(s, container, measurements);
     for (const QString& pair : typed)
         type(s, pair.section('=', 0, 0), pair.section('=', 1));
     if (!earlier.isEmpty()) {
@@ -110,7 +102,7 @@ void TestInternalAndBacterial::runCase(const QString& form) {
         shown << text(s, name);
     QCOMPARE(shown, doses);
     // What the user typed is never rewritten.
-    for (const QStringList& names : containerFields)
+    for (const QStringList& names : containerFields())
         for (const QString& name : names)
             QCOMPARE(text(s, name), before.value(name));
     if (form == "hith")
@@ -172,7 +164,7 @@ void TestInternalAndBacterial::openingState() {
     for (const QString& name : doseFields[form])
         shown << text(s, name);
     QCOMPARE(shown, zeros(doseFields[form].size()));
-    for (const QStringList& names : containerFields)
+    for (const QStringList& names : containerFields())
         for (const QString& name : names)
             QCOMPARE(text(s, name), QString());
     QCOMPARE(s->control<QRadioButton>("aquarium")->isChecked(), true);
