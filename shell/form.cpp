@@ -78,6 +78,20 @@ void keepOnOneLine(QLabel* label, int width) {
     label->setFont(f);
 }
 
+// The height a label's text needs: wrapped to the width, or on one line.
+// Laying out Thai text is the dearest part of building a screen, and the
+// answer depends only on text, font and width, so each is worked out once
+// however often its screen reopens.
+int textHeight(const QLabel* label, int width) {
+    static QHash<QString, int> known;
+    const QString key = QString::number(label->wordWrap() ? width : -1) + QLatin1Char('|') +
+                        label->font().key() + QLatin1Char('|') + label->text();
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height());
+    return *it;
+}
+
 // The icon of a picture button fills what the caption leaves of its height.
 void sizeButtonIcon(QToolButton* button) {
     const int line = button->fontMetrics().height();
@@ -266,11 +280,11 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
         if (auto* label = qobject_cast<QLabel*>(w); label && (c.flags & OneLine))
             keepOnOneLine(label, rect.width());
         if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
-            const int needed = label->heightForWidth(rect.width());
+            const int needed = textHeight(label, rect.width());
             if (needed > rect.height())
                 label->resize(rect.width(), needed);
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            label->resize(rect.width(), std::max(rect.height(), label->sizeHint().height()));
+            label->resize(rect.width(), std::max(rect.height(), textHeight(label, rect.width())));
         }
         if (auto* button = qobject_cast<QToolButton*>(w))
             sizeButtonIcon(button);

@@ -13,6 +13,27 @@ namespace tarnovel {
 
 namespace {
 
+// Resources are compiled in, so whether one exists never changes; asking the
+// resource system on every paint would cost more than the paint.
+bool resourceExists(const QString& resource) {
+    static QHash<QString, bool> known;
+    auto it = known.constFind(resource);
+    if (it == known.constEnd())
+        it = known.insert(resource, QFile::exists(resource));
+    return *it;
+}
+
+struct RenderKey {
+    QString resource;
+    QSize size;
+    qreal ratio;
+    bool operator==(const RenderKey&) const = default;
+};
+
+size_t qHash(const RenderKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.resource, k.size.width(), k.size.height(), k.ratio);
+}
+
 // Qt's own SVG icon engine parses the file again for every new QIcon and for
 // most questions asked of it; this one goes through the picture cache.
 class PictureIconEngine : public QIconEngine {
@@ -22,7 +43,7 @@ public:
 
     QIconEngine* clone() const override { return new PictureIconEngine(resource_); }
     QString key() const override { return QStringLiteral("tarnovel-picture"); }
-    bool isNull() override { return !QFile::exists(resource_); }
+    bool isNull() override { return !resourceExists(resource_); }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
     // Sizes here are in device pixels; QIcon sets the pixel ratio afterwards.
@@ -54,13 +75,12 @@ PictureBox::PictureBox(const QString& resource, bool framed, QWidget* parent)
     , framed_(framed) {}
 
 bool PictureBox::hasPicture() const {
-    return !resource_.isEmpty() && QFile::exists(resource_);
+    return !resource_.isEmpty() && resourceExists(resource_);
 }
 
 QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
-    static QHash<QString, QPixmap> cache;
-    const QString key =
-        QStringLiteral("%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
+    static QHash<RenderKey, QPixmap> cache;
+    const RenderKey key{resource, size, ratio};
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     QPixmap pixmap;

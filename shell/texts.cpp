@@ -7,11 +7,18 @@ namespace tarnovel {
 
 namespace {
 
+// The files are compiled in and never change, and screens reopen often:
+// each file is parsed once.
 QHash<QString, QString> load(const QString& path) {
+    static QHash<QString, QHash<QString, QString>> parsed;
+    if (auto it = parsed.constFind(path); it != parsed.constEnd())
+        return *it;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TextTable::parse(QString::fromUtf8(file.readAll()));
+    QHash<QString, QString> table;
+    if (file.open(QIODevice::ReadOnly))
+        table = TextTable::parse(QString::fromUtf8(file.readAll()));
+    parsed.insert(path, table);
+    return table;
 }
 
 const QHash<QString, QString>& common() {
@@ -54,7 +61,9 @@ TextTable TextTable::forScreen(const QString& form) {
     return t;
 }
 
-bool TextTable::contains(const QString& key) const { return own_.contains(key) || common().contains(key); }
+bool TextTable::contains(const QString& key) const {
+    return own_.contains(key) || common().contains(key);
+}
 
 QString TextTable::value(const QString& key) const {
     if (auto it = own_.constFind(key); it != own_.constEnd())
