@@ -5,8 +5,12 @@
 // window in one pass, the window is complete once that pass has returned to
 // the event loop.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace bench {
@@ -41,10 +45,19 @@ public:
     }
     QWidget* painted() const { return painted_; }
 
-    // Runs the event loop until the watched window has been painted.
+    // Runs the event loop until the watched window has been painted. A paint
+    // that never comes is a fault of the benchmark: say so rather than hang.
     QWidget* waitForPaint() {
-        while (!painted_)
+        QTimer wake;
+        wake.start(100);
+        QDeadlineTimer deadline(10000);
+        while (!painted_) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            if (!painted_ && deadline.hasExpired()) {
+                std::fprintf(stderr, "no paint within 10 s\n");
+                std::exit(3);
+            }
+        }
         return painted_;
     }
 

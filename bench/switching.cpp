@@ -56,7 +56,9 @@ struct Blueprint {
         int parent; // index into nodes, -1 for the client area
         const char* kind;
         QRect geometry;
-        QString text;
+        QString text; // the caption, title or field text the program shows
+        QFont font;
+        bool wordWrap;
     };
     QSize clientSize;
     int menus = 0;
@@ -89,8 +91,17 @@ void copyChildren(const QWidget* from, int parent, Blueprint& b) {
         if (!w || w->isWindow())
             continue;
         const char* kind = kindOf(w);
-        auto* field = qobject_cast<QLineEdit*>(w);
-        b.nodes.push_back({parent, kind, w->geometry(), field ? field->text() : QString()});
+        QString text;
+        bool wrap = false;
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            text = box->title();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text(), wrap = label->wordWrap();
+        else if (auto* field = qobject_cast<QLineEdit*>(w))
+            text = field->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        b.nodes.push_back({parent, kind, w->geometry(), text, w->font(), wrap});
         ++b.kinds[kind];
         copyChildren(w, int(b.nodes.size()) - 1, b);
     }
@@ -105,7 +116,10 @@ Blueprint blueprintOf(const Screen* s) {
     return b;
 }
 
-QMainWindow* buildBare(const Blueprint& b) {
+// With realTexts the widgets show the program's own captions and texts in
+// its fonts, wrapped where it wraps them: what Qt alone spends on the same
+// Thai text. Otherwise they show short placeholders.
+QMainWindow* buildBare(const Blueprint& b, bool realTexts) {
     auto* window = new QMainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < b.menus; ++i) {
@@ -120,25 +134,34 @@ QMainWindow* buildBare(const Blueprint& b) {
     made.reserve(b.nodes.size());
     for (const Blueprint::Node& n : b.nodes) {
         QWidget* holder = n.parent < 0 ? client : made[size_t(n.parent)];
+        auto text = [&](const char* placeholder) {
+            return realTexts ? n.text : QString::fromLatin1(placeholder);
+        };
         QWidget* w;
         if (!std::strcmp(n.kind, "QGroupBox"))
-            w = new QGroupBox(QStringLiteral("Frame"), holder);
-        else if (!std::strcmp(n.kind, "QLabel"))
-            w = new QLabel(QStringLiteral("Label"), holder);
-        else if (!std::strcmp(n.kind, "QLineEdit"))
+            w = new QGroupBox(text("Frame"), holder);
+        else if (!std::strcmp(n.kind, "QLabel")) {
+            auto* label = new QLabel(text("Label"), holder);
+            label->setWordWrap(realTexts && n.wordWrap);
+            w = label;
+        } else if (!std::strcmp(n.kind, "QLineEdit"))
             w = new QLineEdit(n.text, holder);
         else if (!std::strcmp(n.kind, "QRadioButton"))
-            w = new QRadioButton(QStringLiteral("Option"), holder);
+            w = new QRadioButton(text("Option"), holder);
         else if (!std::strcmp(n.kind, "QCheckBox"))
-            w = new QCheckBox(QStringLiteral("Check"), holder);
+            w = new QCheckBox(text("Check"), holder);
         else if (!std::strcmp(n.kind, "QToolButton")) {
             auto* t = new QToolButton(holder);
-            t->setText(QStringLiteral("Button"));
+            t->setText(text("Button"));
+            if (realTexts)
+                t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             w = t;
         } else if (!std::strcmp(n.kind, "QPushButton"))
-            w = new QPushButton(QStringLiteral("Button"), holder);
+            w = new QPushButton(text("Button"), holder);
         else
             w = new QWidget(holder);
+        if (realTexts && w->font() != n.font)
+            w->setFont(n.font);
         w->setGeometry(n.geometry);
         made.push_back(w);
     }
@@ -192,9 +215,10 @@ Trip programSwitch(bench::PaintWatch& paint) {
 }
 
 // The same steps with bare windows: build, show, close the old one, paint.
-QMainWindow* bareHalf(bench::PaintWatch& paint, QMainWindow* from, const Blueprint& to, Span& span) {
+QMainWindow* bareHalf(bench::PaintWatch& paint, QMainWindow* from, const Blueprint& to, bool realTexts,
+                      Span& span) {
     const bench::Stopwatch watch;
-    QMainWindow* next = buildBare(to);
+    QMainWindow* next = buildBare(to, realTexts);
     paint.watch(next);
     next->move(from->pos());
     next->show();
@@ -208,10 +232,10 @@ QMainWindow* bareHalf(bench::PaintWatch& paint, QMainWindow* from, const Bluepri
 }
 
 Trip bareSwitch(bench::PaintWatch& paint, QMainWindow*& home, const Blueprint& topic,
-                const Blueprint& homePrint) {
+                const Blueprint& homePrint, bool realTexts) {
     Trip t{};
-    QMainWindow* there = bareHalf(paint, home, topic, t.there);
-    home = bareHalf(paint, there, homePrint, t.back);
+    QMainWindow* there = bareHalf(paint, home, topic, realTexts, t.there);
+    home = bareHalf(paint, there, homePrint, realTexts, t.back);
     return t;
 }
 
@@ -226,22 +250,29 @@ struct Series {
 };
 
 void printSwitchRow(const char* name, const std::vector<double>& p, const std::vector<double>& b,
-                    double goalMs, double goalRatio) {
-    const double pm = bench::median(p), bm = bench::median(b);
-    const double pw = bench::worst(p), bw = bench::worst(b);
-    const double p99 = bench::percentile(p, 99), b99 = bench::percentile(b, 99);
-    std::printf("| %s, median | %.2f ms | %.2f ms | %.2fx |", name, pm, bm, pm / bm);
-    if (goalMs > 0)
-        std::printf(" < %.0f ms, <= %.1fx | %s |\n", goalMs, goalRatio,
-                    bench::verdict(pm < goalMs && pm / bm <= goalRatio));
-    else
-        std::printf(" | |\n");
-    std::printf("| %s, 99th percentile | %.2f ms | %.2f ms | %.2fx | | |\n", name, p99, b99, p99 / b99);
-    std::printf("| %s, worst | %.2f ms | %.2f ms | %.2fx |", name, pw, bw, pw / bw);
-    if (goalMs > 0)
-        std::printf(" < %.0f ms | %s |\n", goalMs, bench::verdict(pw < goalMs));
-    else
-        std::printf(" | |\n");
+                    const std::vector<double>& t, double goalMs, double goalRatio) {
+    struct Stat {
+        const char* what;
+        double (*of)(const std::vector<double>&);
+    };
+    const Stat stats[] = {
+        {"median", [](const std::vector<double>& v) { return bench::median(v); }},
+        {"99th percentile", [](const std::vector<double>& v) { return bench::percentile(v, 99); }},
+        {"worst", [](const std::vector<double>& v) { return bench::worst(v); }},
+    };
+    for (const Stat& st : stats) {
+        const double pv = st.of(p), bv = st.of(b), tv = st.of(t);
+        std::printf("| %s, %s | %.2f ms | %.2f ms | %.2fx | %.2f ms | %.2fx |", name, st.what, pv, bv,
+                    pv / bv, tv, pv / tv);
+        const bool median = st.what == stats[0].what, worst = st.what == stats[2].what;
+        if (goalMs > 0 && median)
+            std::printf(" < %.0f ms, <= %.1fx | %s |\n", goalMs, goalRatio,
+                        bench::verdict(pv < goalMs && pv / bv <= goalRatio));
+        else if (goalMs > 0 && worst)
+            std::printf(" < %.0f ms | %s |\n", goalMs, bench::verdict(pv < goalMs));
+        else
+            std::printf(" | |\n");
+    }
 }
 
 void analyzeBench(bench::PaintWatch& paint, int presses) {
@@ -348,31 +379,57 @@ int main(int argc, char** argv) {
         deleteClosed();
     }
 
-    QMainWindow* bareHome = buildBare(homePrint);
-    paint.watch(bareHome);
-    bareHome->show();
-    paint.waitForPaint();
+    QMainWindow* bareHome = buildBare(homePrint, false);
+    QMainWindow* textHome = buildBare(homePrint, true);
+    for (QMainWindow* w : {bareHome, textHome}) {
+        paint.watch(w);
+        w->show();
+        paint.waitForPaint();
+    }
     const int bareHomeWidgets = widgetCount(bareHome);
     int bareTopicWidgets = 0;
     {
-        QMainWindow* probe = buildBare(topicPrint);
+        QMainWindow* probe = buildBare(topicPrint, false);
         bareTopicWidgets = widgetCount(probe);
         delete probe;
     }
 
-    Series program, bare;
+    Series program, bare, texts;
     long rssWarm = 0;
     int done = 0;
+    // Only the running variant's home window is shown: an idle window of
+    // another variant would be repainted on every change of the active
+    // window and charged to the wrong side.
+    auto only = [&](QWidget* home) {
+        for (QWidget* w : {static_cast<QWidget*>(findScreen(homeForm)), static_cast<QWidget*>(bareHome),
+                           static_cast<QWidget*>(textHome)})
+            if (w != home)
+                w->hide();
+        if (home->isVisible())
+            return;
+        paint.watch(home);
+        home->show();
+        paint.waitForPaint();
+        deleteClosed();
+    };
     while (done < switches) {
+        only(findScreen(homeForm));
         for (int i = 0; i < block && done + i < switches; ++i) {
             const Trip t = programSwitch(paint);
             if (done + i >= warmUp)
                 program.add(t);
         }
+        only(bareHome);
         for (int i = 0; i < block && done + i < switches; ++i) {
-            const Trip t = bareSwitch(paint, bareHome, topicPrint, homePrint);
+            const Trip t = bareSwitch(paint, bareHome, topicPrint, homePrint, false);
             if (done + i >= warmUp)
                 bare.add(t);
+        }
+        only(textHome);
+        for (int i = 0; i < block && done + i < switches; ++i) {
+            const Trip t = bareSwitch(paint, textHome, topicPrint, homePrint, true);
+            if (done + i >= warmUp)
+                texts.add(t);
         }
         done += block;
         if (done == 100 || (switches < 100 && done == warmUp))
@@ -390,12 +447,16 @@ int main(int argc, char** argv) {
     for (const auto& [kind, n] : topicPrint.kinds)
         std::printf(" %s %d", kind.c_str(), n);
     std::printf(".\n\n");
-    std::printf("| measure | tarnovel | bare Qt | ratio | goal | |\n|---|---:|---:|---:|---:|---|\n");
-    printSwitchRow("round trip", program.total, bare.total, 16, 1.5);
-    printSwitchRow("round trip, CPU time of the thread", program.cpuTotal, bare.cpuTotal, 16, 1.5);
-    printSwitchRow("home -> ich", program.there, bare.there, 0, 0);
-    printSwitchRow("ich -> home", program.back, bare.back, 0, 0);
-    std::printf("| first round trip (ich built for the first time) | %.2f ms | | | | |\n",
+    std::printf(
+        "Bare Qt: the same widgets with short Latin placeholders. Bare Qt, same texts: the same "
+        "widgets showing the program's own Thai texts in its fonts (no icons, pictures or resources).\n\n");
+    std::printf("| measure | tarnovel | bare Qt | ratio | bare Qt, same texts | ratio | goal | |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---|\n");
+    printSwitchRow("round trip", program.total, bare.total, texts.total, 16, 1.5);
+    printSwitchRow("round trip, CPU time", program.cpuTotal, bare.cpuTotal, texts.cpuTotal, 16, 1.5);
+    printSwitchRow("home -> ich", program.there, bare.there, texts.there, 0, 0);
+    printSwitchRow("ich -> home", program.back, bare.back, texts.back, 0, 0);
+    std::printf("| first round trip (ich built for the first time) | %.2f ms | | | | | | |\n",
                 first.there.wall + first.back.wall);
 
     std::printf("\n## Memory over switches (VmRSS of this process)\n\n");
@@ -409,7 +470,11 @@ int main(int argc, char** argv) {
                 bench::verdict(double(growth) <= 0.02 * double(rssWarm)));
 
     bareHome->close();
+    textHome->close();
     deleteClosed();
+    paint.watch(findScreen(homeForm));
+    findScreen(homeForm)->show();
+    paint.waitForPaint();
     analyzeBench(paint, presses);
     QApplication::closeAllWindows();
     deleteClosed();
