@@ -34,9 +34,10 @@ const QHash<QString, Place>& places() {
 }
 
 // The fields the user types into; every other field shows a result.
-const QStringList measurementFields{"wide_ich",  "longg_ich",  "high_ich", "wide1_ich", "longg1_ich",
-                                    "high1_ich", "radius_ich", "deep_ich", "wide",      "longg",
-                                    "high",      "radius",     "deep"};
+bool typedInto(const QString& name) {
+    static const QStringList calculatorFields{"wide", "longg", "high", "radius", "deep"};
+    return measurementFields().contains(name) || calculatorFields.contains(name);
+}
 
 // Every text field of the screen by name.
 QMap<QString, QString> fieldTexts(tarnovel::Screen* s) {
@@ -170,7 +171,7 @@ void TestExtremes::sides() {
 
     static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?(E[+-][0-9]{2,3})?$"));
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (measurementFields.contains(it.key()))
+        if (typedInto(it.key()))
             continue;
         QVERIFY2(number.match(it.value()).hasMatch(), qPrintable(it.key() + " shows \"" + it.value() + '"'));
     }
