@@ -48,7 +48,7 @@ public:
 
     // Sizes here are in device pixels; QIcon sets the pixel ratio afterwards.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        const QPixmap pixmap = PictureBox::render(resource_, size, 1.0);
+        QPixmap pixmap = PictureBox::render(resource_, size, 1.0);
         if (mode != QIcon::Disabled || pixmap.isNull())
             return pixmap;
         QStyleOption opt;
