@@ -12,7 +12,7 @@ ScreenRegistry& ScreenRegistry::instance() {
 void ScreenRegistry::add(const QString& form, Factory factory) {
     if (!factories_.contains(form))
         order_ << form;
-    factories_.insert(form, std::move(factory));
+    factories_.insert(form, factory);
 }
 
 Screen* ScreenRegistry::find(const QString& form) const {
