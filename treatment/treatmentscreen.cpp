@@ -77,6 +77,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
                      row.kind == ContainerKind::Aquarium ? Selected : 0u});
         static constexpr int labelLefts[] = {2040, 3360, 4560};
         static constexpr int fieldLefts[] = {2520, 3720, 4920};
+        Q_ASSERT(row.count <= int(std::size(labelLefts)));
         for (int i = 0; i < row.count; ++i) {
             c.push_back({Kind::Label, row.labels[i], "Frame4", {labelLefts[i], row.top, fieldLefts[i] - labelLefts[i] - 30, oneLine},
                          row.labelTexts[i]});
