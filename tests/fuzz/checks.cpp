@@ -4,10 +4,11 @@
 #include "number.h"
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string_view>
 
 namespace tarnovel::fuzz {
