@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #ifdef TARNOVEL_HAVE_CUPS
+#include <QLibrary>
 #include <cups/cups.h>
 #endif
 
@@ -38,11 +39,37 @@ bool paintPage(QPrinter& printer, const QPixmap& image) {
 
 #ifdef TARNOVEL_HAVE_CUPS
 
+// libcups is loaded at the first print rather than linked: it brings a dozen
+// libraries (TLS, Kerberos, ...) that every start would otherwise load and
+// keep in memory for a service most sessions never use.
+struct CupsApi {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsPrintFile2) printFile = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+};
+
+const CupsApi* cupsApi() {
+    static const CupsApi api = [] {
+        CupsApi a;
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (library.load()) {
+            a.getNamedDest = reinterpret_cast<decltype(a.getNamedDest)>(library.resolve("cupsGetNamedDest"));
+            a.printFile = reinterpret_cast<decltype(a.printFile)>(library.resolve("cupsPrintFile2"));
+            a.freeDests = reinterpret_cast<decltype(a.freeDests)>(library.resolve("cupsFreeDests"));
+        }
+        return a;
+    }();
+    return api.getNamedDest && api.printFile && api.freeDests ? &api : nullptr;
+}
+
 // Qt hands its finished page to CUPS and ignores the answer, so a job the
 // printer refuses would pass for printed. The page is written to a file here
 // and submitted the way lp does, so the answer is seen. Returns the message
 // key of what went wrong, or nullptr once the job is queued.
 const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, const QString& title) {
+    const CupsApi* cups = cupsApi();
+    if (!cups)
+        return "jobFailed";
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/tarnovel-print-XXXXXX.pdf"));
     if (!pdf.open())
         return "jobFailed";
@@ -63,12 +90,12 @@ const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, con
     const qsizetype slash = id.indexOf('/');
     const QByteArray name = slash < 0 ? id : id.left(slash);
     const QByteArray instance = slash < 0 ? QByteArray() : id.mid(slash + 1);
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(),
-                                   QFile::encodeName(pdf.fileName()).constData(), title.toUtf8().constData(),
-                                   dest ? dest->num_options : 0, dest ? dest->options : nullptr);
-    cupsFreeDests(dest ? 1 : 0, dest);
+    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                           instance.isEmpty() ? nullptr : instance.constData());
+    const int job = cups->printFile(CUPS_HTTP_DEFAULT, name.constData(),
+                                    QFile::encodeName(pdf.fileName()).constData(), title.toUtf8().constData(),
+                                    dest ? dest->num_options : 0, dest ? dest->options : nullptr);
+    cups->freeDests(dest ? 1 : 0, dest);
     return job > 0 ? nullptr : "printerRefused";
 }
 
