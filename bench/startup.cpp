@@ -166,5 +166,8 @@ int main(int argc, char** argv) {
                 tm / bm);
     std::printf("| VmRSS at first paint, median | %.0f KiB | %.0f KiB | %.2fx | <= 1.3x | %s |\n", hr, br,
                 rssRatio, bench::verdict(rssRatio <= 1.3));
+    const double trss = bench::median(column(thai, "rss"));
+    std::printf("| for reference: bare Qt + one Thai caption, VmRSS | | %.0f KiB | %.2fx of bare | | |\n",
+                trss, trss / br);
     return 0;
 }

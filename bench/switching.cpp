@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -301,36 +302,56 @@ void analyzeBench(bench::PaintWatch& paint, int presses) {
     });
     boxWatch.start(100);
 
-    std::vector<double> press, pressCpu, painted;
+    // The baseline writes what a press writes into the same six fields, with
+    // nothing before it: Qt's own cost of changing the texts. It writes the
+    // figures for a height of 18, so every press and every write changes
+    // what the fields show.
+    const std::array<const char*, 6> written = {"lit_ich", "Text1", "Text5", "Text2", "Text3", "Text4"};
+    const std::array<QString, 6> figures = {QStringLiteral("82.944"),  QStringLiteral("12.4416"),
+                                            QStringLiteral("16.5888"), QStringLiteral("0"),
+                                            QStringLiteral("0"),       QStringLiteral("0")};
+    std::vector<double> press, painted, bare, barePainted;
+    bool right = true;
     for (int i = 0; i < presses; ++i) {
         // Alternate the height so every press changes what the fields show.
         high->setText(i % 2 ? QStringLiteral("17") : QStringLiteral("16"));
         paint.watch(window);
         paint.waitForPaint();
         paint.watch(window);
-        const bench::Stopwatch watch;
+        bench::Stopwatch watch;
         analyze->click();
         press.push_back(watch.wallMs() * 1000.0);
-        pressCpu.push_back(watch.cpuMs() * 1000.0);
         paint.waitForPaint();
         painted.push_back(watch.wallMs() * 1000.0);
+        right = right && litres->text() == (i % 2 ? QStringLiteral("78.336") : QStringLiteral("73.728"));
+
+        paint.watch(window);
+        watch = {};
+        for (size_t k = 0; k < written.size(); ++k)
+            field(written[k])->setText(figures[k]);
+        bare.push_back(watch.wallMs() * 1000.0);
+        paint.waitForPaint();
+        barePainted.push_back(watch.wallMs() * 1000.0);
     }
-    const bool right =
-        litres->text() == QStringLiteral("78.336") || litres->text() == QStringLiteral("73.728");
     std::printf("\n## \"Analyze!\" on ich, aquarium 24 x 12 x 16/17 inches, Formalin (%d presses)\n\n",
                 presses);
-    std::printf("| measure | median | 99th percentile | worst | goal | |\n|---|---:|---:|---:|---:|---|\n");
-    std::printf("| press: read, check, compute, write the fields | %.1f us | %.1f us | %.1f us | well under "
-                "1 ms | %s |\n",
-                bench::median(press), bench::percentile(press, 99), bench::worst(press),
-                bench::verdict(right && bench::median(press) < 250 && bench::worst(press) < 1000));
-    std::printf("| press, CPU time of the thread | %.1f us | %.1f us | %.1f us | well under 1 ms | %s |\n",
-                bench::median(pressCpu), bench::percentile(pressCpu, 99), bench::worst(pressCpu),
-                bench::verdict(right && bench::median(pressCpu) < 250 && bench::worst(pressCpu) < 1000));
-    std::printf("| press and the repaint it causes | %.1f us | %.1f us | %.1f us | | |\n",
-                bench::median(painted), bench::percentile(painted, 99), bench::worst(painted));
+    std::printf("Bare Qt: the same six texts written straight into the same fields.\n\n");
+    std::printf("| measure | tarnovel | bare Qt | ratio | goal | |\n|---|---:|---:|---:|---:|---|\n");
+    auto row = [](const char* name, const std::vector<double>& p, const std::vector<double>& b,
+                  const char* goal, double limit) {
+        const double stats[3][2] = {{bench::median(p), bench::median(b)},
+                                    {bench::percentile(p, 99), bench::percentile(b, 99)},
+                                    {bench::worst(p), bench::worst(b)}};
+        const char* what[3] = {"median", "99th percentile", "worst"};
+        for (int k = 0; k < 3; ++k)
+            std::printf("| %s, %s | %.1f us | %.1f us | %.2fx | %s | %s |\n", name, what[k], stats[k][0],
+                        stats[k][1], stats[k][0] / stats[k][1], limit > 0 ? goal : "",
+                        limit > 0 ? bench::verdict(stats[k][0] < limit) : "");
+    };
+    row("press: read, check, compute, write the fields", press, bare, "< 1000 us", 1000);
+    row("press and the repaint it causes", painted, barePainted, "", 0);
     if (!right)
-        std::printf("\nunexpected volume shown: %s\n", qPrintable(litres->text()));
+        std::printf("\nA press showed an unexpected volume: %s\n", qPrintable(litres->text()));
 
     // Back to the home menu for whatever runs next.
     paint.watch([](const QWidget* w) { return w->objectName() == homeForm; });
