@@ -86,7 +86,7 @@ if [[ -x $bin/tarnovel-bench-core ]]; then
     echo '```'
     "$bin/tarnovel-bench-core" --benchmark_min_time=$( ((quick)) && echo 0.05 || echo 0.5) \
         --benchmark_repetitions=$( ((quick)) && echo 1 || echo 5) \
-        --benchmark_report_aggregates_only=true 2>&1
+        --benchmark_report_aggregates_only=true 2>&1 | grep -Ev '_(mean|stddev|cv) '
     echo '```'
 else
     echo
