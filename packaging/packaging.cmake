@@ -58,8 +58,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the program links to, Qt's among them
 # (libqt6svg6 also carries the SVG icon engine that draws every icon). What is
 # loaded at run time or only looked up by name is set here: libthai breaks
-# Thai lines, and the screens are designed for the fonts of fonts-thai-tlwg.
-set(tarnovel_runtime_depends "fonts-thai-tlwg, libthai0")
+# Thai lines, libcups is opened at the first print, and the screens are
+# designed for the fonts of fonts-thai-tlwg.
+set(tarnovel_runtime_depends "fonts-thai-tlwg, libthai0, libcups2")
 find_program(TARNOVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TARNOVEL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -67,6 +68,6 @@ if(TARNOVEL_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), libcups2, ${tarnovel_runtime_depends}")
+libqt6printsupport6 (>= 6.4), ${tarnovel_runtime_depends}")
 endif()
 include(CPack)
