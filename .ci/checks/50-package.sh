@@ -76,9 +76,7 @@ apt_install "$deb"
 
 echo "== validating the installed desktop entry and metainfo"
 desktop-file-validate /usr/share/applications/org.example.tarnovel.desktop
-# The desktop file is named after the program ("tarnovel", also the name the
-# program gives the window system), so the component id is not reverse-DNS;
-# everything else must pass as it stands.
+# Both must pass as they stand, with no rule overridden.
 appstreamcli validate --no-net /usr/share/metainfo/org.example.tarnovel.metainfo.xml
 
 # A PNG's width and height stand at bytes 16-23 of the file.
