@@ -12,11 +12,15 @@ using namespace tarnovel;
 
 namespace {
 
-double read(const QString& s) { return readNumber(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size())); }
+double read(const QString& s) {
+    return readNumber(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
+}
 float readSingle(const QString& s) {
     return readMeasurement(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), s.size()));
 }
-QString fmt(Number n, const char* point = ".") { return QString::fromStdString(formatGeneral(n, point)); }
+QString fmt(Number n, const char* point = ".") {
+    return QString::fromStdString(formatGeneral(n, point));
+}
 
 Measurements container(const QString& kind, float a, float b, float c) {
     const ContainerKind k = kind == "aquarium" ? ContainerKind::Aquarium
@@ -49,6 +53,7 @@ private slots:
 };
 
 void TestCore::reading_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     QTest::newRow("empty") << "" << 0.0;
@@ -89,6 +94,7 @@ void TestCore::reading_data() {
     QTest::newRow("tiny") << "1E-400" << 0.0;
     QTest::newRow("zero with exponent") << "0E999999" << 0.0;
     QTest::newRow("long digits") << QString(100000, '1') << std::numeric_limits<double>::infinity();
+    // clang-format on
 }
 
 void TestCore::reading() {
@@ -104,6 +110,7 @@ void TestCore::readingRoundsToSingle() {
 }
 
 void TestCore::readingBeyondSingle_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("finite");
     QTest::newRow("largest single") << "3.4E38" << true;
@@ -111,6 +118,7 @@ void TestCore::readingBeyondSingle_data() {
     QTest::newRow("negative beyond single") << "-1E39" << false;
     QTest::newRow("hexadecimal beyond single") << "&H" + QString(40, 'F') << false;
     QTest::newRow("smallest denormal stays positive") << "1E-45" << true;
+    // clang-format on
 }
 
 void TestCore::readingBeyondSingle() {
@@ -120,6 +128,7 @@ void TestCore::readingBeyondSingle() {
 }
 
 void TestCore::format_data() {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("single");
     QTest::addColumn<QString>("expected");
@@ -148,6 +157,7 @@ void TestCore::format_data() {
     QTest::newRow("infinite shows nothing") << std::numeric_limits<double>::infinity() << false << "";
     QTest::newRow("not a number shows nothing") << std::numeric_limits<double>::quiet_NaN() << false << "";
     QTest::newRow("single beyond its range shows nothing") << 1e39 << true << "";
+    // clang-format on
 }
 
 void TestCore::format() {
@@ -158,6 +168,7 @@ void TestCore::format() {
 }
 
 void TestCore::check_data() {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<float>("a");
     QTest::addColumn<float>("b");
@@ -170,6 +181,7 @@ void TestCore::check_data() {
     QTest::newRow("round pond ignores the third") << "cpond" << 1.f << 2.f << 0.f << true;
     QTest::newRow("round pond depth zero") << "cpond" << 1.f << 0.f << 5.f << false;
     QTest::newRow("not a number") << "aquarium" << std::numeric_limits<float>::quiet_NaN() << 1.f << 1.f << false;
+    // clang-format on
 }
 
 void TestCore::check() {
@@ -182,6 +194,7 @@ void TestCore::check() {
 }
 
 void TestCore::treatmentVolume_data() {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -200,6 +213,7 @@ void TestCore::treatmentVolume_data() {
     QTest::newRow("round pond") << "cpond" << "1" << "1" << "" << "3140";
     QTest::newRow("round pond fraction") << "cpond" << "1.5" << "0.8" << "" << "5652.00008422136";
     QTest::newRow("round pond large") << "cpond" << "10" << "2" << "" << "628000";
+    // clang-format on
 }
 
 void TestCore::treatmentVolume() {
@@ -208,10 +222,12 @@ void TestCore::treatmentVolume() {
     QFETCH(QString, b);
     QFETCH(QString, c);
     QFETCH(QString, litres);
-    QCOMPARE(fmt(tarnovel::treatmentVolume(container(kind, readSingle(a), readSingle(b), readSingle(c)))), litres);
+    QCOMPARE(fmt(tarnovel::treatmentVolume(container(kind, readSingle(a), readSingle(b), readSingle(c)))),
+             litres);
 }
 
 void TestCore::calculatorUnits_data() {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -238,6 +254,7 @@ void TestCore::calculatorUnits_data() {
                                                         "5652000.08422136", "5652000.08422136", "5652000.08422136",
                                                         "5.65200008422136", "5.65200008422136", "5.65200008422136",
                                                         "5652000084.22136"};
+    // clang-format on
 }
 
 void TestCore::calculatorUnits() {
@@ -248,12 +265,13 @@ void TestCore::calculatorUnits() {
     QFETCH(QStringList, expected);
     const Measurements m = container(kind, readSingle(a), readSingle(b), readSingle(c));
     const CalculatorResult r = tarnovel::calculatorUnits(m.kind, calculatorVolume(m));
-    const QStringList shown{fmt(r.litres), fmt(r.kilograms), fmt(r.cc), fmt(r.cm3), fmt(r.ml),
+    const QStringList shown{fmt(r.litres), fmt(r.kilograms), fmt(r.cc), fmt(r.cm3),    fmt(r.ml),
                             fmt(r.grams),  fmt(r.m3),        fmt(r.qm), fmt(r.tonnes), fmt(r.mg)};
     QCOMPARE(shown, expected);
 }
 
 void TestCore::dose_data() {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -279,6 +297,7 @@ void TestCore::dose_data() {
     QTest::newRow("double keeps digits") << "cpond" << "10" << "2" << "" << 20.0 << true << 1 << "12560000";
     QTest::newRow("divisor five") << "aquarium" << "10" << "20" << "15" << 2.0 << true << 5 << "19.2";
     QTest::newRow("divisor ten") << "aquarium" << "24" << "12" << "16" << 0.5 << false << 10 << "3.6864";
+    // clang-format on
 }
 
 void TestCore::dose() {
