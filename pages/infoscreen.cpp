@@ -46,10 +46,10 @@ void fitOrScroll(QLabel* label, Twips place) {
 } // namespace
 
 InfoScreen::InfoScreen(const PageDefinition& def)
-    : Screen(def.spec) {
+    : Screen(def.screen) {
     // The picture is named after the screen, so the artwork lands as data.
-    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.spec.form + ".svg";
-    const Twips outer{outerLeft, 0, outerWidth, def.spec.clientHeight - outerBottomMargin};
+    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.screen.form + ".svg";
+    const Twips outer{outerLeft, 0, outerWidth, def.screen.clientHeight - outerBottomMargin};
     std::vector<Control> controls{
         {Kind::Frame, "Frame1", nullptr, outer},
         {Kind::Picture, "Picture1", "Frame1", def.picture, nullptr, 0, picture.constData()},

@@ -16,7 +16,7 @@ struct TextBlock {
 
 // What one reading page has of its own; the screen builds the rest.
 struct PageDefinition {
-    ScreenSpec spec;
+    ScreenSpec screen;
     Twips picture;                 // within the outer frame; the artwork is ":/pictures/<form>.svg"
     std::vector<TextBlock> blocks; // top to bottom
     Twips back;                    // the "Back!" button, within the outer frame

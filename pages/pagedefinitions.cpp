@@ -18,8 +18,8 @@ constexpr Twips backAt(int top, int left = 4080) {
 
 // Worm diseases: the details above, prevention and treatment below, and a
 // wider back button under both.
-PageDefinition wormPage(ScreenSpec spec, Twips picture) {
-    return {spec,
+PageDefinition wormPage(ScreenSpec screen, Twips picture) {
+    return {screen,
             picture,
             {{"Frame2", "@diseaseDetails", {1320, 3360, 7455, 2895}, "Label1"},
              {"Frame3", "@prevention", {1320, 6480, 7455, 2415}, "Label2"}},
@@ -27,22 +27,22 @@ PageDefinition wormPage(ScreenSpec spec, Twips picture) {
 }
 
 // Water conditions and feeding: one frame of disease details.
-PageDefinition conditionPage(ScreenSpec spec, Twips picture, Twips details, Twips back) {
-    return {spec, picture, {{"Frame2", "@diseaseDetails", details, "Label1"}}, back};
+PageDefinition conditionPage(ScreenSpec screen, Twips picture, Twips details, Twips back) {
+    return {screen, picture, {{"Frame2", "@diseaseDetails", details, "Label1"}}, back};
 }
 
 // Husbandry: one frame of plain details.
-PageDefinition husbandryPage(ScreenSpec spec, Twips picture, Twips details, int backTop,
+PageDefinition husbandryPage(ScreenSpec screen, Twips picture, Twips details, int backTop,
                              bool centredHeading = false) {
-    return {spec, picture, {{"Frame2", "@details", details, "Label1"}}, backAt(backTop), centredHeading};
+    return {screen, picture, {{"Frame2", "@details", details, "Label1"}}, backAt(backTop), centredHeading};
 }
 
 // The two disease pages laid out as treatment screens hold one advice text.
 constexpr Twips adviceFrame{600, 6240, 9255, 3375};
 
-TreatmentDefinition volumeOnlyPage(ScreenSpec spec, int buttonsTop) {
+TreatmentDefinition volumeOnlyPage(ScreenSpec screen, int buttonsTop) {
     return {
-        .spec = spec,
+        .screen = screen,
         .picture = {6840, 480, 3060, 2310},
         .buttonsTop = buttonsTop,
         .goLeft = 6840,

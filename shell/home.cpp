@@ -83,22 +83,33 @@ constexpr std::array topics = {
     Topic{"Command30", 6, 0, 2, "vitamin"},
 };
 
-constexpr int rowTop(int row) { return 360 + 720 * row; }
-constexpr int frame5Left(int place) { return 360 + 1680 * place; }
+constexpr int rowTop(int row) {
+    return 360 + 720 * row;
+}
+constexpr int frame5Left(int place) {
+    return 360 + 1680 * place;
+}
 
-constexpr ScreenSpec homeSpec{"home", nullptr, 11190, 10110, {"Menufile", "Menuprint", "menuexit", "&Print", "E&xit", "Menudash"}};
+constexpr ScreenSpec homeSpec{
+    "home", nullptr, 11190, 10110, {"Menufile", "Menuprint", "menuexit", "&Print", "E&xit", "Menudash"}};
 
 const std::vector<Control>& homeControls() {
     static const std::vector<Control> controls = [] {
         // Names and paths built here must outlive the table: a deque keeps them in place.
         static std::deque<std::string> icons;
         std::vector<Control> c;
-        c.push_back({Kind::Label, "Label1", nullptr, {2160, 0, 7005, 435}, "Tarnovel Program, For Treat Your Fish ", Banner});
+        c.push_back({Kind::Label,
+                     "Label1",
+                     nullptr,
+                     {2160, 0, 7005, 435},
+                     "Tarnovel Program, For Treat Your Fish ",
+                     Banner});
         for (const Group& g : groups) {
             c.push_back({Kind::Frame, g.frame, nullptr, g.place});
             const std::string image = std::string("Image") + (g.frame + 5);
             icons.push_back(image);
-            c.push_back({Kind::Icon, icons.back().c_str(), g.frame, {120, -120, 480, 480}, nullptr, 0, g.icon});
+            c.push_back(
+                {Kind::Icon, icons.back().c_str(), g.frame, {120, -120, 480, 480}, nullptr, 0, g.icon});
         }
         for (const Topic& t : topics) {
             const Group& g = groups[t.group];
@@ -106,7 +117,13 @@ const std::vector<Control>& homeControls() {
             const int left = oneRow ? frame5Left(t.column) : g.columns[t.column];
             const int top = oneRow ? 360 : rowTop(t.row);
             icons.push_back(std::string(":/icons/topics/") + t.target + ".svg");
-            c.push_back({Kind::Button, t.button, g.frame, {left, top, g.buttonWidth, 735}, nullptr, 0, icons.back().c_str()});
+            c.push_back({Kind::Button,
+                         t.button,
+                         g.frame,
+                         {left, top, g.buttonWidth, 735},
+                         nullptr,
+                         0,
+                         icons.back().c_str()});
         }
         c.push_back({Kind::Label, "Label2", nullptr, {9120, 9840, 1935, 255}, "Tarnovel Version 1.2"});
         return c;
@@ -115,13 +132,14 @@ const std::vector<Control>& homeControls() {
 }
 
 // The Help screens share one layout: an icon and a column of one-line labels.
-Screen* createHelp(const ScreenSpec& spec, const char* icon, int labels, int tallLabel) {
-    auto* s = new Screen(spec);
+Screen* createHelp(const ScreenSpec& screen, const char* icon, int labels, int tallLabel) {
+    auto* s = new Screen(screen);
     static const char* const names[] = {"Label1", "Label2", "Label3", "Label4"};
     std::vector<Control> c;
     c.push_back({Kind::Icon, "Image1", nullptr, {600, 600, 480, 480}, nullptr, 0, icon});
     for (int i = 0; i < labels; ++i)
-        c.push_back({Kind::Label, names[i], nullptr, {1560, 720 + 480 * i, 4275, i + 1 == tallLabel ? 383 : 255}});
+        c.push_back(
+            {Kind::Label, names[i], nullptr, {1560, 720 + 480 * i, 4275, i + 1 == tallLabel ? 383 : 255}});
     s->build(c);
     return s;
 }
@@ -135,7 +153,8 @@ Screen* createHome() {
     QMenu* help = home->menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Menuhelp"));
     auto addHelp = [&](const char* name, const QString& caption, const char* form) {
-        QAction* a = help->addAction(caption, home, [form] { navigation::openBeside(QString::fromLatin1(form)); });
+        QAction* a =
+            help->addAction(caption, home, [form] { navigation::openBeside(QString::fromLatin1(form)); });
         a->setObjectName(QString::fromLatin1(name));
     };
     addHelp("Menuabout", QStringLiteral("&About Tarnovel"), "about");
@@ -146,7 +165,8 @@ Screen* createHome() {
     for (const Topic& t : topics) {
         auto* button = home->control<QAbstractButton>(QString::fromLatin1(t.button));
         const QString target = QString::fromLatin1(t.target);
-        QObject::connect(button, &QAbstractButton::clicked, home, [home, target] { navigation::openTopic(home, target); });
+        QObject::connect(button, &QAbstractButton::clicked, home,
+                         [home, target] { navigation::openTopic(home, target); });
     }
     return home;
 }
@@ -157,11 +177,13 @@ Screen* createAbout() {
 }
 
 Screen* createContact() {
-    return createHelp({"contact", "Contact", 5955, 3090, {"Menufile", nullptr, "menuexit"}}, ":/icons/contact.svg", 4, 2);
+    return createHelp({"contact", "Contact", 5955, 3090, {"Menufile", nullptr, "menuexit"}},
+                      ":/icons/contact.svg", 4, 2);
 }
 
 Screen* createUpdate() {
-    return createHelp({"update", "Update", 5955, 3090, {"mfile", nullptr, "mexit"}}, ":/icons/update.svg", 3, 2);
+    return createHelp({"update", "Update", 5955, 3090, {"mfile", nullptr, "mexit"}}, ":/icons/update.svg", 3,
+                      2);
 }
 
 } // namespace tarnovel

@@ -11,29 +11,31 @@
 
 namespace tarnovel {
 
-Screen::Screen(const ScreenSpec& spec, QWidget* parent)
+Screen::Screen(const ScreenSpec& screen, QWidget* parent)
     : QMainWindow(parent)
-    , texts_(TextTable::forScreen(QString::fromLatin1(spec.form))) {
-    setObjectName(QString::fromLatin1(spec.form));
+    , texts_(TextTable::forScreen(QString::fromLatin1(screen.form))) {
+    setObjectName(QString::fromLatin1(screen.form));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(spec.title ? QStringLiteral("%1 - %2").arg(QLatin1String(captionPrefix), QString::fromUtf8(spec.title))
-                              : QString::fromLatin1(captionPrefix));
+    setWindowTitle(screen.title ? QStringLiteral("%1 - %2").arg(QLatin1String(captionPrefix),
+                                                                QString::fromUtf8(screen.title))
+                                : QString::fromLatin1(captionPrefix));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(toPixels(spec.clientWidth, spec.clientHeight));
+    client->setFixedSize(toPixels(screen.clientWidth, screen.clientHeight));
     setCentralWidget(client);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QString::fromLatin1(spec.menu.menu));
-    if (spec.menu.print) {
-        QAction* print = file->addAction(QString::fromLatin1(spec.menu.printCaption), this, &Screen::printScreen);
-        print->setObjectName(QString::fromLatin1(spec.menu.print));
+    file->setObjectName(QString::fromLatin1(screen.menu.menu));
+    if (screen.menu.print) {
+        QAction* print =
+            file->addAction(QString::fromLatin1(screen.menu.printCaption), this, &Screen::printScreen);
+        print->setObjectName(QString::fromLatin1(screen.menu.print));
     }
-    if (spec.menu.separator)
-        file->addSeparator()->setObjectName(QString::fromLatin1(spec.menu.separator));
-    QAction* exit = file->addAction(QString::fromLatin1(spec.menu.exitCaption), this, &QWidget::close);
-    exit->setObjectName(QString::fromLatin1(spec.menu.exit));
+    if (screen.menu.separator)
+        file->addSeparator()->setObjectName(QString::fromLatin1(screen.menu.separator));
+    QAction* exit = file->addAction(QString::fromLatin1(screen.menu.exitCaption), this, &QWidget::close);
+    exit->setObjectName(QString::fromLatin1(screen.menu.exit));
 
     // Fixed client size; the window is as large as its menu bar and client.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -49,8 +51,12 @@ void Screen::closeEvent(QCloseEvent* event) {
     closed_ = event->isAccepted();
 }
 
-void Screen::back() { navigation::back(this); }
+void Screen::back() {
+    navigation::back(this);
+}
 
-void Screen::printScreen() { printWidget(client(), this); }
+void Screen::printScreen() {
+    printWidget(client(), this);
+}
 
 } // namespace tarnovel

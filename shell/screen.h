@@ -34,14 +34,13 @@ inline constexpr const char* captionPrefix = "Tarnovel V1.2";
 class Screen : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Screen(const ScreenSpec& spec, QWidget* parent = nullptr);
+    explicit Screen(const ScreenSpec& screen, QWidget* parent = nullptr);
 
     QString form() const { return objectName(); }
     QWidget* client() const { return centralWidget(); }
     const TextTable& texts() const { return texts_; }
 
-    template <class T = QWidget>
-    T* control(const QString& name) const {
+    template <class T = QWidget> T* control(const QString& name) const {
         return client()->findChild<T*>(name);
     }
 

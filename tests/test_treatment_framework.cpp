@@ -52,7 +52,7 @@ std::vector<AdviceRow> fixtureAdvice() {
 //   third:  Text3 = V × 0.5 ÷ 1
 const TreatmentDefinition& threeDrugs() {
     static const TreatmentDefinition d{
-        .spec = {"fixture_three", "Three Drugs", 10545, 10110, {}},
+        .screen = {"fixture_three", "Three Drugs", 10545, 10110, {}},
         .picture = pictureBox,
         .buttonsTop = 3480,
         .options = {{"first", "First", {240, 360}, true},
@@ -70,7 +70,7 @@ const TreatmentDefinition& threeDrugs() {
 const TreatmentDefinition& threeDrugsNoneChosen() {
     static const TreatmentDefinition d = [] {
         TreatmentDefinition t = threeDrugs();
-        t.spec.form = "fixture_none";
+        t.screen.form = "fixture_none";
         t.options[0].selected = false;
         return t;
     }();
@@ -81,7 +81,7 @@ const TreatmentDefinition& threeDrugsNoneChosen() {
 // (Text2 and Text3 belong to no drug).
 const TreatmentDefinition& oneDrug() {
     static const TreatmentDefinition d{
-        .spec = {"fixture_one", "One Drug", 10545, 10110, {}},
+        .screen = {"fixture_one", "One Drug", 10545, 10110, {}},
         .picture = pictureBox,
         .buttonsTop = 3480,
         .options = {{"solo", "Solo", {240, 360}}},

@@ -47,7 +47,8 @@ struct AdviceRow {
     const char* first;
     int firstLeft;
     const char* unit;
-    Twips unitPlace{}; // left; top 0 takes the row's top; width 0 runs to the frame's edge; height 0 is one line
+    Twips unitPlace{}; // left; top 0 takes the row's top; width 0 runs to the frame's edge; height 0 is one
+                       // line
     const char* join = nullptr;
     int joinLeft = 0;
     const char* joinText = "@to";
@@ -58,7 +59,7 @@ struct AdviceRow {
 // Everything one treatment screen has of its own; the framework lays out the
 // rest and runs the one Analyze procedure.
 struct TreatmentDefinition {
-    ScreenSpec spec;
+    ScreenSpec screen;
     Twips picture;       // within the outer frame
     int buttonsTop;      // "Analyze!" and "Back!"
     int goLeft = 6720;   // "Analyze!"
@@ -66,7 +67,7 @@ struct TreatmentDefinition {
     std::vector<DrugOption> options;
     std::vector<Drug> drugs; // in the order the press tests them; empty: volume only
     std::vector<AdviceRow> advice;
-    std::vector<Control> extras;    // fixed texts and other controls of the screen's own
+    std::vector<Control> extras;       // fixed texts and other controls of the screen's own
     const char* weightField = nullptr; // the field a FishWeight drug reads
 };
 

@@ -14,8 +14,8 @@ namespace tarnovel {
 namespace {
 
 // Measurement fields in the order every press reads them.
-constexpr std::array<const char*, 8> measurementFields = {"wide_ich",  "longg_ich",  "high_ich",   "wide1_ich",
-                                                          "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+constexpr std::array<const char*, 8> measurementFields = {
+    "wide_ich", "longg_ich", "high_ich", "wide1_ich", "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
 
 struct ContainerRow {
     const char* option;
@@ -29,9 +29,30 @@ struct ContainerRow {
 };
 
 constexpr std::array<ContainerRow, 3> containers = {{
-    {"aquarium", "@aquarium", ContainerKind::Aquarium, 480, {"Label1", "Label2", "Label3"}, {"@width", "@length", "@height"}, 0, 3},
-    {"qpond", "@qpond", ContainerKind::SquarePond, 1320, {"Label4", "Label5", "Label6"}, {"@width", "@length", "@depth"}, 3, 3},
-    {"cpond", "@cpond", ContainerKind::RoundPond, 2160, {"Label7", "Label8", nullptr}, {"@radius", "@depth", nullptr}, 6, 2},
+    {"aquarium",
+     "@aquarium",
+     ContainerKind::Aquarium,
+     480,
+     {"Label1", "Label2", "Label3"},
+     {"@width", "@length", "@height"},
+     0,
+     3},
+    {"qpond",
+     "@qpond",
+     ContainerKind::SquarePond,
+     1320,
+     {"Label4", "Label5", "Label6"},
+     {"@width", "@length", "@depth"},
+     3,
+     3},
+    {"cpond",
+     "@cpond",
+     ContainerKind::RoundPond,
+     2160,
+     {"Label7", "Label8", nullptr},
+     {"@radius", "@depth", nullptr},
+     6,
+     2},
 }};
 
 constexpr int adviceWidth = 9255;
@@ -40,11 +61,13 @@ constexpr int doseWidth = 735, doseHeight = 285;
 
 void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back({Kind::Icon, r.bullet, "Frame6", {240, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
-    c.push_back({Kind::Label, r.leadIn, "Frame6", {600, r.top, r.firstLeft - 600 - 45, oneLine}, nullptr, OneLine});
+    c.push_back(
+        {Kind::Label, r.leadIn, "Frame6", {600, r.top, r.firstLeft - 600 - 45, oneLine}, nullptr, OneLine});
     c.push_back({Kind::Field, r.first, "Frame6", {r.firstLeft, r.top, doseWidth, doseHeight}, "0"});
     if (r.join) {
         const int end = r.second ? r.secondLeft : r.unitPlace.left;
-        c.push_back({Kind::Label, r.join, "Frame6", {r.joinLeft, r.top, end - r.joinLeft - 30, oneLine}, r.joinText});
+        c.push_back(
+            {Kind::Label, r.join, "Frame6", {r.joinLeft, r.top, end - r.joinLeft - 30, oneLine}, r.joinText});
     }
     if (r.second)
         c.push_back({Kind::Field, r.second, "Frame6", {r.secondLeft, r.top, doseWidth, doseHeight}, "0"});
@@ -73,19 +96,41 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     c.push_back({Kind::Picture, "Picture1", "Frame1", d.picture, nullptr, 0, nullptr});
     c.push_back({Kind::Frame, "Frame4", "Frame1", {600, 2880, 5775, 3135}, "@containerFrame"});
     for (const ContainerRow& row : containers) {
-        c.push_back({Kind::Option, row.option, "Frame4", {240, row.top - 45, 1740, 375}, row.caption,
+        c.push_back({Kind::Option,
+                     row.option,
+                     "Frame4",
+                     {240, row.top - 45, 1740, 375},
+                     row.caption,
                      row.kind == ContainerKind::Aquarium ? Selected : 0u});
         static constexpr int labelLefts[] = {2040, 3360, 4560};
         static constexpr int fieldLefts[] = {2520, 3720, 4920};
         Q_ASSERT(row.count <= int(std::size(labelLefts)));
         for (int i = 0; i < row.count; ++i) {
-            c.push_back({Kind::Label, row.labels[i], "Frame4", {labelLefts[i], row.top, fieldLefts[i] - labelLefts[i] - 30, oneLine},
+            c.push_back({Kind::Label,
+                         row.labels[i],
+                         "Frame4",
+                         {labelLefts[i], row.top, fieldLefts[i] - labelLefts[i] - 30, oneLine},
                          row.labelTexts[i]});
-            c.push_back({Kind::Field, measurementFields[row.firstField + i], "Frame4", {fieldLefts[i], row.top, 615, 285}});
+            c.push_back({Kind::Field,
+                         measurementFields[row.firstField + i],
+                         "Frame4",
+                         {fieldLefts[i], row.top, 615, 285}});
         }
     }
-    c.push_back({Kind::Button, "GoButton", "Frame1", {d.goLeft, d.buttonsTop, 1335, 1335}, "Analyze!", 0, ":/icons/analyze.svg"});
-    c.push_back({Kind::Button, "Command2", "Frame1", {d.backLeft, d.buttonsTop, 1335, 1335}, "Back!", 0, ":/icons/back.svg"});
+    c.push_back({Kind::Button,
+                 "GoButton",
+                 "Frame1",
+                 {d.goLeft, d.buttonsTop, 1335, 1335},
+                 "Analyze!",
+                 0,
+                 ":/icons/analyze.svg"});
+    c.push_back({Kind::Button,
+                 "Command2",
+                 "Frame1",
+                 {d.backLeft, d.buttonsTop, 1335, 1335},
+                 "Back!",
+                 0,
+                 ":/icons/back.svg"});
     c.push_back({Kind::Frame, "Frame5", "Frame1", {6720, 4920, 3135, 1095}, "@volumeFrame"});
     c.push_back({Kind::Label, "Label9", "Frame5", {480, 480, 700, oneLine}, "@volume"});
     c.push_back({Kind::Field, "lit_ich", "Frame5", {1200, 480, 855, 285}, "0"});
@@ -106,11 +151,11 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
 }
 
 TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
-    : Screen(def.spec)
+    : Screen(def.screen)
     , def_(def) {
     std::vector<Control> controls = treatmentLayout(def);
     // The picture is named after the screen, so the artwork lands as data.
-    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.spec.form + ".svg";
+    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.screen.form + ".svg";
     for (Control& c : controls)
         if (c.kind == Kind::Picture)
             c.image = picture.constData();
@@ -131,7 +176,9 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
         connect(field(def.weightField), &QLineEdit::returnPressed, go, &QAbstractButton::click);
 }
 
-QLineEdit* TreatmentScreen::field(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
+QLineEdit* TreatmentScreen::field(const char* name) const {
+    return control<QLineEdit>(QString::fromLatin1(name));
+}
 
 bool TreatmentScreen::isSelected(const char* option) const {
     const auto* o = control<QRadioButton>(QString::fromLatin1(option));

@@ -83,7 +83,7 @@ std::vector<Control> calculatorLayout(const CalculatorDefinition& d) {
 } // namespace
 
 CalculatorScreen::CalculatorScreen(const CalculatorDefinition& def)
-    : Screen(def.spec)
+    : Screen(def.screen)
     , def_(def) {
     build(calculatorLayout(def));
     keepFiguresReadable(client());

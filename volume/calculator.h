@@ -18,7 +18,7 @@ struct MeasurementRow {
 // One stand-alone volume calculator: everything that differs between the
 // three is here; the layout and the calculation are shared.
 struct CalculatorDefinition {
-    ScreenSpec spec;
+    ScreenSpec screen;
     ContainerKind kind;
     int rowCount;
     std::array<MeasurementRow, 3> rows;

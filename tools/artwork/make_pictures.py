@@ -2125,8 +2125,8 @@ def ic_bullet(svg):
 
 
 def write_all(root):
-    jobs = [(os.path.join("pictures", name), spec) for name, spec in PICTURES.items()]
-    jobs += [(os.path.join("icons", name), spec) for name, spec in ICONS.items()]
+    jobs = [(os.path.join("pictures", name), drawing) for name, drawing in PICTURES.items()]
+    jobs += [(os.path.join("icons", name), drawing) for name, drawing in ICONS.items()]
     for rel, (w, h, fn) in jobs:
         svg = Svg(os.path.basename(rel), w, h)
         fn(svg)

@@ -6,7 +6,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& finrot() {
     static const TreatmentDefinition d{
-        .spec = {"finrot", "Fin Rot", 10545, 10110, {}},
+        .screen = {"finrot", "Fin Rot", 10545, 10110, {}},
         .picture = {6840, 480, 3060, 2190},
         .buttonsTop = 3120,
         .goLeft = 6840,

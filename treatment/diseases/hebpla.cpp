@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& hebpla() {
     static const TreatmentDefinition d{
-        .spec = {"hebpla", "Fish Ticks", 10545, 10110, {}},
+        .screen = {"hebpla", "Fish Ticks", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2040},
         .buttonsTop = 3000,
         .options =

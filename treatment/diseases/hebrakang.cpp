@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& hebrakang() {
     static const TreatmentDefinition d{
-        .spec = {"hebrakang", "Ticks Bell", 10545, 10110, {}},
+        .screen = {"hebrakang", "Ticks Bell", 10545, 10110, {}},
         .picture = {6720, 360, 3060, 3030},
         .buttonsTop = 3480,
         .options =

@@ -7,7 +7,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& hith() {
     static const TreatmentDefinition d{
-        .spec = {"hith", "Hole In The Head (HITH)", 10545, 10110, {}},
+        .screen = {"hith", "Hole In The Head (HITH)", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2520},
         .buttonsTop = 3360,
         .options =

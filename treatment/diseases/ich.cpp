@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& ich() {
     static const TreatmentDefinition d{
-        .spec = {"ich", "White Spot (Ich)", 10545, 10110, {}},
+        .screen = {"ich", "White Spot (Ich)", 10545, 10110, {}},
         .picture = {6720, 360, 3060, 3060},
         .buttonsTop = 3480,
         .options =
@@ -22,14 +22,36 @@ const TreatmentDefinition& ich() {
             },
         .advice =
             {
-                {.top = 360, .bullet = "Image2", .leadIn = "Label11", .first = "Text1", .firstLeft = 2400,
-                 .unit = "Label13", .unitPlace = {4320, 0, 0, 735}, .join = "Label19", .joinLeft = 3240,
-                 .second = "Text5", .secondLeft = 3480},
-                {.top = 1200, .bullet = "Image1", .leadIn = "Label12", .first = "Text2", .firstLeft = 3000,
-                 .unit = "Label14", .unitPlace = {3840, 0, 0, 615}},
-                {.top = 1920, .bullet = "Image3", .leadIn = "Label15", .first = "Text3", .firstLeft = 2640,
-                 .unit = "Label17", .unitPlace = {6120, 0, 0, 615}, .join = "Label16", .joinLeft = 3480,
-                 .joinText = nullptr, .second = "Text4", .secondLeft = 5280},
+                {.top = 360,
+                 .bullet = "Image2",
+                 .leadIn = "Label11",
+                 .first = "Text1",
+                 .firstLeft = 2400,
+                 .unit = "Label13",
+                 .unitPlace = {4320, 0, 0, 735},
+                 .join = "Label19",
+                 .joinLeft = 3240,
+                 .second = "Text5",
+                 .secondLeft = 3480},
+                {.top = 1200,
+                 .bullet = "Image1",
+                 .leadIn = "Label12",
+                 .first = "Text2",
+                 .firstLeft = 3000,
+                 .unit = "Label14",
+                 .unitPlace = {3840, 0, 0, 615}},
+                {.top = 1920,
+                 .bullet = "Image3",
+                 .leadIn = "Label15",
+                 .first = "Text3",
+                 .firstLeft = 2640,
+                 .unit = "Label17",
+                 .unitPlace = {6120, 0, 0, 615},
+                 .join = "Label16",
+                 .joinLeft = 3480,
+                 .joinText = nullptr,
+                 .second = "Text4",
+                 .secondLeft = 5280},
             },
         .extras =
             {

@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& in_pa1() {
     static const TreatmentDefinition d{
-        .spec = {"in_pa1", "Oodinium", 10545, 10110, {}},
+        .screen = {"in_pa1", "Oodinium", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2430},
         .buttonsTop = 3240,
         .options =

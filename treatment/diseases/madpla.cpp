@@ -6,7 +6,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& madpla() {
     static const TreatmentDefinition d{
-        .spec = {"madpla", "Fish Cemis", 10545, 10110, {}},
+        .screen = {"madpla", "Fish Cemis", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2925},
         .buttonsTop = 3480,
         .options =

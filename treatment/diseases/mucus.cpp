@@ -6,7 +6,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& mucus() {
     static const TreatmentDefinition d{
-        .spec = {"mucus", "Mucus Turbid", 10545, 10110, {}},
+        .screen = {"mucus", "Mucus Turbid", 10545, 10110, {}},
         .picture = {6840, 240, 2895, 3060},
         .buttonsTop = 3480,
         .options =

@@ -6,7 +6,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& nonsamor() {
     static const TreatmentDefinition d{
-        .spec = {"nonsamor", "Anchor Worm", 10545, 10110, {}},
+        .screen = {"nonsamor", "Anchor Worm", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 1950},
         .buttonsTop = 3000,
         .options =

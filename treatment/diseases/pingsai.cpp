@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& pingsai() {
     static const TreatmentDefinition d{
-        .spec = {"pingsai", "Leeches", 10545, 10110, {}},
+        .screen = {"pingsai", "Leeches", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2265},
         .buttonsTop = 3120,
         .options =

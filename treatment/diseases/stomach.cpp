@@ -6,7 +6,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& stomach() {
     static const TreatmentDefinition d{
-        .spec = {"stomach", "Stomach Swell", 10545, 10110, {}},
+        .screen = {"stomach", "Stomach Swell", 10545, 10110, {}},
         .picture = {6840, 480, 3060, 2220},
         .buttonsTop = 3120,
         .goLeft = 6840,

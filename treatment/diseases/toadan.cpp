@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& toadan() {
     static const TreatmentDefinition d{
-        .spec = {"toadan", "Body Smudge", 10545, 10110, {}},
+        .screen = {"toadan", "Body Smudge", 10545, 10110, {}},
         .picture = {6720, 480, 3060, 2310},
         .buttonsTop = 3120,
         .options =

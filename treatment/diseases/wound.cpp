@@ -5,7 +5,7 @@ namespace tarnovel::diseases {
 
 const TreatmentDefinition& wound() {
     static const TreatmentDefinition d{
-        .spec = {"wound", "Body Wound", 10545, 10110, {}},
+        .screen = {"wound", "Body Wound", 10545, 10110, {}},
         .picture = {6840, 480, 3060, 2100},
         .buttonsTop = 3120,
         .goLeft = 6840,
