@@ -16,7 +16,8 @@ const TextTable& messages() {
 
 void inform(QWidget* parent, QMessageBox::Icon icon, const char* key) {
     const QString k = QString::fromLatin1(key);
-    QMessageBox box(icon, messages().value(k + QStringLiteral("_title")), messages().value(k), QMessageBox::Ok, parent);
+    QMessageBox box(icon, messages().value(k + QStringLiteral("_title")), messages().value(k),
+                    QMessageBox::Ok, parent);
     box.setObjectName(k);
     box.exec();
 }
@@ -36,16 +37,28 @@ bool askRetryAfterInputError(QWidget* parent) {
     return false;
 }
 
-void reportOutOfRange(QWidget* parent) { inform(parent, QMessageBox::Warning, "outOfRange"); }
+void reportOutOfRange(QWidget* parent) {
+    inform(parent, QMessageBox::Warning, "outOfRange");
+}
 
-void reportNoDrugChosen(QWidget* parent) { inform(parent, QMessageBox::Information, "noDrug"); }
+void reportNoDrugChosen(QWidget* parent) {
+    inform(parent, QMessageBox::Information, "noDrug");
+}
 
 void reportPrintFailure(QWidget* parent, const char* detailKey) {
     const QString k = QString::fromLatin1(detailKey);
     QMessageBox box(QMessageBox::Warning, messages().value(QStringLiteral("printFailed_title")),
-                    messages().value(QStringLiteral("printFailed")) + QStringLiteral("\n\n") + messages().value(k),
+                    messages().value(QStringLiteral("printFailed")) + QStringLiteral("\n\n") +
+                        messages().value(k),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("printFailed"));
+    box.exec();
+}
+
+void reportPrintHeld(QWidget* parent) {
+    QMessageBox box(QMessageBox::Information, messages().value(QStringLiteral("printFailed_title")),
+                    messages().value(QStringLiteral("printHeld")), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("printHeld"));
     box.exec();
 }
 

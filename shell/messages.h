@@ -17,4 +17,7 @@ void reportNoDrugChosen(QWidget* parent);
 // Printing was not possible; detail names the cause.
 void reportPrintFailure(QWidget* parent, const char* detailKey);
 
+// The job was queued, but the printer is stopped and keeps it until started.
+void reportPrintHeld(QWidget* parent);
+
 } // namespace tarnovel

@@ -44,8 +44,11 @@ bool paintPage(QPrinter& printer, const QPixmap& image) {
 // keep in memory for a service most sessions never use.
 struct CupsApi {
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetDests2) getDests = nullptr;
     decltype(&cupsPrintFile2) printFile = nullptr;
     decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
 };
 
 const CupsApi* cupsApi() {
@@ -55,18 +58,38 @@ const CupsApi* cupsApi() {
         if (library.load()) {
             a.getNamedDest = reinterpret_cast<decltype(a.getNamedDest)>(library.resolve("cupsGetNamedDest"));
             a.printFile = reinterpret_cast<decltype(a.printFile)>(library.resolve("cupsPrintFile2"));
+            a.getDests = reinterpret_cast<decltype(a.getDests)>(library.resolve("cupsGetDests2"));
             a.freeDests = reinterpret_cast<decltype(a.freeDests)>(library.resolve("cupsFreeDests"));
+            a.getOption = reinterpret_cast<decltype(a.getOption)>(library.resolve("cupsGetOption"));
+            a.lastError = reinterpret_cast<decltype(a.lastError)>(library.resolve("cupsLastError"));
         }
         return a;
     }();
-    return api.getNamedDest && api.printFile && api.freeDests ? &api : nullptr;
+    const bool complete =
+        api.getNamedDest && api.getDests && api.printFile && api.freeDests && api.getOption && api.lastError;
+    return complete ? &api : nullptr;
+}
+
+// Why Qt found no default printer: a print service that does not answer
+// needs another remedy than a printer nobody has chosen.
+const char* whyNoPrinter() {
+    const CupsApi* cups = cupsApi();
+    if (!cups)
+        return "noPrinter";
+    cups_dest_t* dests = nullptr;
+    const int count = cups->getDests(CUPS_HTTP_DEFAULT, &dests);
+    const bool unreachable = count == 0 && cups->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    cups->freeDests(count, dests);
+    return unreachable ? "noService" : "noPrinter";
 }
 
 // Qt hands its finished page to CUPS and ignores the answer, so a job the
 // printer refuses would pass for printed. The page is written to a file here
 // and submitted the way lp does, so the answer is seen. Returns the message
-// key of what went wrong, or nullptr once the job is queued.
-const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, const QString& title) {
+// key of what went wrong, or nullptr once the job is queued; held is set when
+// the job waits in a stopped queue.
+const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, const QString& title,
+                             bool* held) {
     const CupsApi* cups = cupsApi();
     if (!cups)
         return "jobFailed";
@@ -92,11 +115,25 @@ const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, con
     const QByteArray instance = slash < 0 ? QByteArray() : id.mid(slash + 1);
     cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
                                            instance.isEmpty() ? nullptr : instance.constData());
-    const int job = cups->printFile(CUPS_HTTP_DEFAULT, name.constData(),
-                                    QFile::encodeName(pdf.fileName()).constData(), title.toUtf8().constData(),
-                                    dest ? dest->num_options : 0, dest ? dest->options : nullptr);
-    cups->freeDests(dest ? 1 : 0, dest);
-    return job > 0 ? nullptr : "printerRefused";
+    if (!dest) {
+        // Qt saw the printer a moment ago; it has gone or the service with it.
+        return cups->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? "noService" : "printerGone";
+    }
+    const int job =
+        cups->printFile(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdf.fileName()).constData(),
+                        title.toUtf8().constData(), dest->num_options, dest->options);
+    const ipp_status_t status = job > 0 ? IPP_STATUS_OK : cups->lastError();
+    // A stopped queue takes the job and keeps it until someone starts the printer.
+    const char* state = cups->getOption("printer-state", dest->num_options, dest->options);
+    *held = job > 0 && state && qstrcmp(state, "5") == 0;
+    cups->freeDests(1, dest);
+    if (job > 0)
+        return nullptr;
+    if (status == IPP_STATUS_ERROR_NOT_FOUND)
+        return "printerGone";
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return "noService";
+    return "printerRefused";
 }
 
 #else
@@ -114,14 +151,21 @@ const char* printThroughQt(const QPrinterInfo& info, const QPixmap& image, const
 bool printWidget(QWidget* what, QWidget* messageParent) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
+#ifdef TARNOVEL_HAVE_CUPS
+        reportPrintFailure(messageParent, whyNoPrinter());
+#else
         reportPrintFailure(messageParent, "noPrinter");
+#endif
         return false;
     }
     // Grab before any box can cover or change the window.
     const QPixmap image = what->grab();
     const QString title = what->window()->windowTitle();
 #ifdef TARNOVEL_HAVE_CUPS
-    const char* failure = printThroughCups(info, image, title);
+    bool held = false;
+    const char* failure = printThroughCups(info, image, title, &held);
+    if (!failure && held)
+        reportPrintHeld(messageParent);
 #else
     const char* failure = printThroughQt(info, image, title);
 #endif

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A private print service for the printing tests: its own cupsd in a
 # temporary folder, listening on its own domain socket, with a cups-pdf queue
-# as the default printer and a second queue that refuses jobs.
+# as the default printer, a queue that refuses jobs and a stopped queue that
+# holds them.
 #   print-service.sh start STATEFILE   writes KEY=VALUE lines into STATEFILE
 #   print-service.sh stop STATEFILE    stops the service and removes its files
 # The system's own print service and printers are never touched; the one file
@@ -96,6 +97,7 @@ PageLog $dir/log/page_log
 EOF
     cp "$ppd" "$dir/etc/ppd/$queue.ppd"
     cp "$ppd" "$dir/etc/ppd/${queue}_closed.ppd"
+    cp "$ppd" "$dir/etc/ppd/${queue}_stopped.ppd"
     cat >"$dir/etc/printers.conf" <<EOF
 <DefaultPrinter $queue>
 Info Tarnovel test PDF printer
@@ -109,6 +111,14 @@ Info Tarnovel test printer that refuses jobs
 DeviceURI cups-pdf:/$queue
 State Idle
 Accepting No
+Shared No
+</Printer>
+<Printer ${queue}_stopped>
+Info Tarnovel test printer that is stopped
+DeviceURI cups-pdf:/$queue
+State Stopped
+StateMessage Paused for the printing tests
+Accepting Yes
 Shared No
 </Printer>
 EOF
@@ -127,6 +137,8 @@ EOF
         echo "dir=$dir"
         echo "queue=$queue"
         echo "closed=${queue}_closed"
+        echo "stopped=${queue}_stopped"
+        echo "ppd=$ppd"
         echo "server=$dir/cups.sock"
         echo "out=$dir/out"
         echo "log=$dir/log/error_log"

@@ -1,13 +1,17 @@
 // Printing for real: a screen goes through CUPS to a cups-pdf queue and the
-// PDF that comes out is checked page by page; a refused job and a missing
-// printer must be told to the user while the screen stays as it was.
+// PDF that comes out is checked page by page; a refused job, a stopped or
+// removed printer and a print service that is not there must be told to the
+// user while the screen stays as it was.
 #include "screentest.h"
+
+#include "texts.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,7 +24,7 @@ namespace {
 // What the print-service fixture wrote: where its cupsd listens and prints.
 struct PrintService {
     QString skip; // why there is no service, when there is none
-    QString server, queue, closed, out, log;
+    QString server, queue, closed, stopped, ppd, out, log;
 };
 
 PrintService readService() {
@@ -45,6 +49,10 @@ PrintService readService() {
             s.queue = value;
         else if (key == "closed")
             s.closed = value;
+        else if (key == "stopped")
+            s.stopped = value;
+        else if (key == "ppd")
+            s.ppd = value;
         else if (key == "out")
             s.out = value;
         else if (key == "log")
@@ -159,6 +167,11 @@ tarnovel::Screen* calculatedAquarium() {
     return s;
 }
 
+// The text of a message the program shows, as it reads it.
+QString message(const QString& key) {
+    return tarnovel::TextTable::forScreen(QStringLiteral("messages")).value(key);
+}
+
 QStringList allFields(tarnovel::Screen* s) {
     QStringList shown;
     for (const char* name :
@@ -179,7 +192,9 @@ private slots:
     void cleanup() { closeAll(); }
     void printsTheScreenOnOnePage();
     void refusedJobIsReported();
-    void noPrinterIsReported();
+    void stoppedPrinterKeepsTheJob();
+    void removedPrinterIsReported();
+    void missingServiceIsReported();
 };
 
 void TestPrinting::printsTheScreenOnOnePage() {
@@ -273,8 +288,55 @@ void TestPrinting::refusedJobIsReported() {
     QCOMPARE(allFields(s), calculatedFields);
 }
 
-void TestPrinting::noPrinterIsReported() {
-    // A print service that is not there: no default printer at all.
+void TestPrinting::stoppedPrinterKeepsTheJob() {
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    // The printer accepts jobs but is stopped: the page waits in its queue.
+    useCups(service.server, service.stopped);
+    run(QStringLiteral("cancel"), {QStringLiteral("-a"), service.stopped});
+    tarnovel::Screen* s = calculatedAquarium();
+    BoxWatcher boxes;
+    printItem(s, QStringLiteral("menuprt"))->trigger();
+    QCOMPARE(boxes.names(), QStringList{"printHeld"});
+    QCOMPARE(boxes.texts().first(), message(QStringLiteral("printHeld")));
+    const QString queued = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), service.stopped});
+    run(QStringLiteral("cancel"), {QStringLiteral("-a"), service.stopped});
+    QVERIFY2(queued.contains(service.stopped), qPrintable("no job waits in the stopped queue: " + queued));
+    QVERIFY(s->isVisible() && !s->isClosed());
+    QCOMPARE(allFields(s), calculatedFields);
+}
+
+void TestPrinting::removedPrinterIsReported() {
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    // The default printer is there when the screen is filled in and gone when
+    // the user prints it.
+    const QString gone = service.queue + QStringLiteral("_gone");
+    useCups(service.server, gone);
+    int rc = 0;
+    const QString added = run(QStringLiteral("lpadmin"),
+                              {"-p", gone, "-E", "-v", "cups-pdf:/" + service.queue, "-P", service.ppd}, &rc);
+    QVERIFY2(rc == 0, qPrintable(added));
+    tarnovel::Screen* s = calculatedAquarium();
+    QVERIFY(!QPrinterInfo::printerInfo(gone).isNull());
+    const QString removed = run(QStringLiteral("lpadmin"), {"-x", gone}, &rc);
+    QVERIFY2(rc == 0, qPrintable(removed));
+
+    BoxWatcher boxes;
+    printItem(s, QStringLiteral("menuprt"))->trigger();
+    QCOMPARE(boxes.names(), QStringList{"printFailed"});
+    const QString told = boxes.texts().first();
+    QVERIFY2(told.contains(message(QStringLiteral("printerGone"))) ||
+                 told.contains(message(QStringLiteral("noPrinter"))),
+             qPrintable(told));
+    QVERIFY(s->isVisible() && !s->isClosed());
+    QCOMPARE(allFields(s), calculatedFields);
+}
+
+void TestPrinting::missingServiceIsReported() {
+    // No print service answers: the user is told to start it, not to choose a printer.
     QTemporaryDir nowhere;
     useCups(nowhere.filePath(QStringLiteral("cups.sock")), QString());
     tarnovel::Screen* s = calculatedAquarium();
@@ -282,7 +344,8 @@ void TestPrinting::noPrinterIsReported() {
         BoxWatcher boxes;
         printItem(s, QStringLiteral("menuprt"))->trigger();
         QCOMPARE(boxes.names(), QStringList{"printFailed"});
-        QVERIFY(!boxes.texts().first().isEmpty());
+        QVERIFY2(boxes.texts().first().contains(message(QStringLiteral("noService"))),
+                 qPrintable(boxes.texts().first()));
     }
     QVERIFY(s->isVisible() && !s->isClosed());
     QCOMPARE(allFields(s), calculatedFields);
