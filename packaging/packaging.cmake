@@ -15,10 +15,7 @@ if(EXISTS ${tarnovel_window_icon})
     install(FILES ${tarnovel_window_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME tarnovel.svg)
 
-    add_executable(tarnovel-iconrender ${tarnovel_packaging_dir}/iconrender.cpp)
-    target_link_libraries(tarnovel-iconrender PRIVATE Qt6::Svg Qt6::Gui)
-    set_target_properties(tarnovel-iconrender PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-
+    # tarnovel-iconrender (resources/CMakeLists.txt) draws them.
     set(icon_dir ${CMAKE_BINARY_DIR}/packaging/hicolor)
     set(icon_pngs)
     foreach(size ${tarnovel_icon_sizes})

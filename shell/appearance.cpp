@@ -1,8 +1,9 @@
 #include "appearance.h"
 
+#include "picturebox.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QStyleFactory>
 
 namespace tarnovel {
@@ -14,7 +15,9 @@ void setUpAppearance() {
     font.setFamilies({QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Waree")});
     font.setPointSize(8);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/window.svg")));
+    // Through the picture cache and its build-time PNGs rather than Qt's SVG
+    // icon engine, which loads a plugin and parses the file at start.
+    QApplication::setWindowIcon(PictureBox::icon(QStringLiteral(":/icons/window.svg")));
     QApplication::setApplicationName(QStringLiteral("Tarnovel"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnovel"));

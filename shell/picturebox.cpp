@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -43,6 +44,7 @@ public:
 
     QIconEngine* clone() const override { return new PictureIconEngine(resource_); }
     QString key() const override { return QStringLiteral("tarnovel-picture"); }
+    QString iconName() override { return resource_; }
     bool isNull() override { return !resourceExists(resource_); }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
@@ -84,17 +86,33 @@ QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     QPixmap pixmap;
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid() && !size.isEmpty()) {
+    const QString png = prerendered(resource, size * ratio);
+    if (QImage image; !png.isEmpty() && image.load(png, "PNG")) {
+        pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(ratio);
+    } else if (QSvgRenderer renderer(resource); renderer.isValid() && !size.isEmpty()) {
         pixmap = QPixmap(size * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
+        // The same hints as the build-time drawing, so both look alike.
         p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+QString PictureBox::prerendered(const QString& resource, QSize pixels) {
+    const QLatin1String svg(".svg");
+    if (!resource.startsWith(QLatin1String(":/")) || !resource.endsWith(svg) || pixels.isEmpty())
+        return QString();
+    const QString png = QStringLiteral(":/rendered/%1/%2x%3.png")
+                            .arg(QStringView(resource).mid(2).chopped(svg.size()))
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    return resourceExists(png) ? png : QString();
 }
 
 QIcon PictureBox::icon(const QString& resource) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -23,6 +24,39 @@ bool drawn(const QImage& image) {
     return false;
 }
 
+// The SVG drawn as the program draws it, without the build-time PNGs.
+QImage drawnFromSvg(const QString& resource, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSvgRenderer(resource).render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
+// Empty when the build-time PNG for the icon at this size exists and shows
+// what its SVG shows; a stale or misdrawn PNG would show on every start.
+QString checkPrerendered(const QString& what, const QString& resource, QSize pixels) {
+    const QString png = tarnovel::PictureBox::prerendered(resource, pixels);
+    const QString where =
+        QStringLiteral("%1: %2 at %3x%4").arg(what, resource).arg(pixels.width()).arg(pixels.height());
+    if (png.isEmpty())
+        return where + QStringLiteral(" has no PNG (add the size to resources/CMakeLists.txt)");
+    const QImage drawn = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage svg = drawnFromSvg(resource, pixels);
+    if (drawn.size() != pixels)
+        return where + QStringLiteral(": PNG is %1x%2").arg(drawn.width()).arg(drawn.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = svg.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 ||
+                qAbs(qBlue(a) - qBlue(b)) > 2 || qAbs(qAlpha(a) - qAlpha(b)) > 2)
+                return where + QStringLiteral(": PNG differs from the SVG at %1,%2").arg(x).arg(y);
+        }
+    return QString();
+}
+
 } // namespace
 
 class TestArtwork : public QObject {
@@ -32,6 +66,10 @@ private slots:
     void cleanup() { closeAll(); }
     void everySlotDrawn_data();
     void everySlotDrawn();
+    void iconsPrerendered_data() { everySlotDrawn_data(); }
+    void iconsPrerendered();
+    void windowIconPrerendered();
+    void otherSizesDrawnFromSvg();
     void everyFileCredited();
 };
 
@@ -83,6 +121,51 @@ void TestArtwork::everySlotDrawn() {
                                 .arg(picture->width())
                                 .arg(picture->height())));
     }
+}
+
+// Every icon a screen shows, on a box or a button, at 1x and 2x, is taken
+// from a PNG drawn at build time, so no SVG is parsed to show a screen.
+void TestArtwork::iconsPrerendered() {
+    QFETCH(QString, form);
+    tarnovel::Screen* s = open(form);
+    QVERIFY(s);
+    QStringList faults;
+    for (qreal ratio : {1.0, 2.0}) {
+        for (auto* box : s->findChildren<tarnovel::PictureBox*>())
+            if (box->resource().startsWith(QLatin1String(":/icons/")))
+                faults << checkPrerendered(box->objectName(), box->resource(), box->size() * ratio);
+        for (auto* button : s->findChildren<QToolButton*>())
+            if (!button->icon().isNull() && button->icon().name().startsWith(QLatin1String(":/")))
+                faults << checkPrerendered(button->objectName(), button->icon().name(),
+                                           button->iconSize() * ratio);
+    }
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The window icon at the sizes the X11 platform asks for.
+void TestArtwork::windowIconPrerendered() {
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.name(), QStringLiteral(":/icons/window.svg"));
+    QStringList faults;
+    for (int side : {16, 32, 64, 128})
+        faults << checkPrerendered(QStringLiteral("window icon"), icon.name(), QSize(side, side));
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A size no PNG was drawn for still shows the icon, drawn from its SVG.
+void TestArtwork::otherSizesDrawnFromSvg() {
+    const QString resource = QStringLiteral(":/icons/go.svg");
+    const QSize size(23, 19);
+    QVERIFY(tarnovel::PictureBox::prerendered(resource, size).isEmpty());
+    const QPixmap p = tarnovel::PictureBox::render(resource, size, 1.0);
+    QCOMPARE(p.size(), size);
+    QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawnFromSvg(resource, size));
+    // And a PNG-backed size keeps the box's logical size at 2x.
+    const QPixmap twice = tarnovel::PictureBox::render(resource, QSize(48, 48), 2.0);
+    QCOMPARE(twice.size(), QSize(96, 96));
+    QCOMPARE(twice.deviceIndependentSize(), QSizeF(48, 48));
 }
 
 void TestArtwork::everyFileCredited() {
