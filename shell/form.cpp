@@ -14,8 +14,12 @@
 namespace tarnovel {
 
 QString controlText(const Control& c, const TextTable& texts) {
+    // Fields start empty and pictures show no text: looking their names up
+    // would only read common.txt at start for nothing.
+    if (c.text == nullptr && (c.kind == Kind::Field || c.kind == Kind::Picture || c.kind == Kind::Icon))
+        return QString();
     if (c.text == nullptr)
-        return c.kind == Kind::Field ? QString() : texts.value(QString::fromLatin1(c.name));
+        return texts.value(QString::fromLatin1(c.name));
     if (c.text[0] == '@')
         return texts.value(QString::fromLatin1(c.text + 1));
     return QString::fromUtf8(c.text);

@@ -1,7 +1,6 @@
 #include "texts.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace tarnovel {
 
@@ -26,10 +25,22 @@ const QHash<QString, QString>& common() {
     return table;
 }
 
+// The key of a line "[Key]", where Key is ASCII letters, digits and '_';
+// empty for any other line. Checked by hand: a regular expression cost more
+// than the rest of reading the home menu's texts at start.
+QStringView headerKey(QStringView line) {
+    if (line.size() < 3 || line.front() != u'[' || line.back() != u']')
+        return {};
+    const QStringView key = line.sliced(1, line.size() - 2);
+    for (QChar c : key)
+        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'_'))
+            return {};
+    return key;
+}
+
 } // namespace
 
 QHash<QString, QString> TextTable::parse(const QString& content) {
-    static const QRegularExpression header(QStringLiteral("^\\[([A-Za-z0-9_]+)\\]$"));
     QHash<QString, QString> table;
     QString key;
     QStringList lines;
@@ -43,10 +54,9 @@ QHash<QString, QString> TextTable::parse(const QString& content) {
     QString text = content;
     text.remove(QLatin1Char('\r'));
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const auto m = header.match(line);
-        if (m.hasMatch()) {
+        if (const QStringView header = headerKey(line); !header.isEmpty()) {
             flush();
-            key = m.captured(1);
+            key = header.toString();
         } else if (!key.isEmpty()) {
             lines << line;
         }
