@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
@@ -87,7 +88,9 @@ QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
         return *it;
     QPixmap pixmap;
     const QString png = prerendered(resource, size * ratio);
-    if (QImage image; !png.isEmpty() && image.load(png, "PNG")) {
+    // The PNGs are stored uncompressed, so this reads them in place, without
+    // opening a file.
+    if (QImage image; !png.isEmpty() && image.loadFromData(QResource(png).uncompressedData(), "PNG")) {
         pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);
     } else if (QSvgRenderer renderer(resource); renderer.isValid() && !size.isEmpty()) {
