@@ -78,6 +78,22 @@ inline double percentile(std::vector<double> v, double p) {
     return v[rank];
 }
 
+// What a start-up child tells its parent: when each stage ended, on the
+// monotonic clock, then its CPU time and resident memory at that moment.
+// The child ends at once: nothing after the first paint is measured.
+struct StartStamps {
+    std::int64_t main = 0, app = 0, look = 0, forms = 0, shown = 0;
+
+    [[noreturn]] void reportPaintedAndExit() const {
+        const std::int64_t painted = nowNs();
+        std::printf("main=%lld app=%lld look=%lld forms=%lld shown=%lld painted=%lld cpu=%lld rss=%ld\n",
+                    (long long)main, (long long)app, (long long)look, (long long)forms, (long long)shown,
+                    (long long)painted, (long long)processCpuNs(), rssKiB());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+};
+
 inline const char* verdict(bool met) {
     return met ? "met" : "NOT MET";
 }

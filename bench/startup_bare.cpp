@@ -10,15 +10,15 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
-    const std::int64_t atMain = bench::nowNs();
+    bench::StartStamps stamps;
+    stamps.main = bench::nowNs();
     bench::quietPlatformWarnings();
     QApplication app(argc, argv);
-    const std::int64_t atApp = bench::nowNs();
+    // The bare program has no stages of its own between these two.
+    stamps.app = stamps.look = stamps.forms = bench::nowNs();
     bench::PaintWatch paint;
     QMainWindow window;
     paint.watch(&window);
@@ -31,16 +31,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--thai") == 0)
         new QLabel(QString::fromUtf8("\u0E42\u0E23\u0E04\u0E17\u0E35\u0E48\u0E40\u0E01\u0E34\u0E14"), client);
     window.show();
-    const std::int64_t atShown = bench::nowNs();
-    paint.onPainted = [&](QWidget*) {
-        const std::int64_t atPaint = bench::nowNs();
-        std::printf("main=%lld app=%lld look=%lld forms=%lld shown=%lld painted=%lld cpu=%lld rss=%ld\n",
-                    (long long)atMain, (long long)atApp, (long long)atApp, (long long)atApp,
-                    (long long)atShown, (long long)atPaint, (long long)bench::processCpuNs(),
-                    bench::rssKiB());
-        std::fflush(stdout);
-        // Nothing after the first paint is measured; skip the teardown.
-        std::_Exit(0);
-    };
+    stamps.shown = bench::nowNs();
+    paint.onPainted = [&](QWidget*) { stamps.reportPaintedAndExit(); };
     return app.exec();
 }

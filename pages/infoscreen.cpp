@@ -1,5 +1,7 @@
 #include "infoscreen.h"
 
+#include "picturebox.h"
+
 #include <QLabel>
 #include <QScrollArea>
 
@@ -47,8 +49,7 @@ void fitOrScroll(QLabel* label, Twips place) {
 
 InfoScreen::InfoScreen(const PageDefinition& def)
     : Screen(def.screen) {
-    // The picture is named after the screen, so the artwork lands as data.
-    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.screen.form + ".svg";
+    const QByteArray picture = PictureBox::topicPicture(def.screen.form);
     const Twips outer{outerLeft, 0, outerWidth, def.screen.clientHeight - outerBottomMargin};
     std::vector<Control> controls{
         {Kind::Frame, "Frame1", nullptr, outer},

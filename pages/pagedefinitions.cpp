@@ -38,8 +38,6 @@ PageDefinition husbandryPage(ScreenSpec screen, Twips picture, Twips details, in
 }
 
 // The two disease pages laid out as treatment screens hold one advice text.
-constexpr Twips adviceFrame{600, 6240, 9255, 3375};
-
 TreatmentDefinition volumeOnlyPage(ScreenSpec screen, int buttonsTop) {
     return {
         .screen = screen,

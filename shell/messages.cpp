@@ -14,12 +14,21 @@ const TextTable& messages() {
     return table;
 }
 
-void inform(QWidget* parent, QMessageBox::Icon icon, const char* key) {
-    const QString k = QString::fromLatin1(key);
-    QMessageBox box(icon, messages().value(k + QStringLiteral("_title")), messages().value(k),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(k);
+QString message(const char* key) {
+    return messages().value(QString::fromLatin1(key));
+}
+
+void inform(QWidget* parent, QMessageBox::Icon icon, const char* name, const QString& title,
+            const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
     box.exec();
+}
+
+// A box whose title and text are the entries "key_title" and "key".
+void inform(QWidget* parent, QMessageBox::Icon icon, const char* key) {
+    inform(parent, icon, key, messages().value(QString::fromLatin1(key) + QStringLiteral("_title")),
+           message(key));
 }
 
 } // namespace
@@ -46,20 +55,12 @@ void reportNoDrugChosen(QWidget* parent) {
 }
 
 void reportPrintFailure(QWidget* parent, const char* detailKey) {
-    const QString k = QString::fromLatin1(detailKey);
-    QMessageBox box(QMessageBox::Warning, messages().value(QStringLiteral("printFailed_title")),
-                    messages().value(QStringLiteral("printFailed")) + QStringLiteral("\n\n") +
-                        messages().value(k),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("printFailed"));
-    box.exec();
+    inform(parent, QMessageBox::Warning, "printFailed", message("printFailed_title"),
+           message("printFailed") + QStringLiteral("\n\n") + message(detailKey));
 }
 
 void reportPrintHeld(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, messages().value(QStringLiteral("printFailed_title")),
-                    messages().value(QStringLiteral("printHeld")), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("printHeld"));
-    box.exec();
+    inform(parent, QMessageBox::Information, "printHeld", message("printFailed_title"), message("printHeld"));
 }
 
 } // namespace tarnovel

@@ -118,6 +118,10 @@ QString PictureBox::prerendered(const QString& resource, QSize pixels) {
     return resourceExists(png) ? png : QString();
 }
 
+QByteArray PictureBox::topicPicture(const char* form) {
+    return QByteArrayLiteral(":/pictures/") + form + ".svg";
+}
+
 QIcon PictureBox::icon(const QString& resource) {
     return QIcon(new PictureIconEngine(resource));
 }

@@ -56,6 +56,9 @@ struct AdviceRow {
     int secondLeft = 0;
 };
 
+// The advice frame ("Frame6") of every treatment screen, within the outer frame.
+inline constexpr Twips adviceFrame{600, 6240, 9255, 3375};
+
 // Everything one treatment screen has of its own; the framework lays out the
 // rest and runs the one Analyze procedure.
 struct TreatmentDefinition {

@@ -2,12 +2,14 @@
 
 #include "fields.h"
 #include "messages.h"
+#include "picturebox.h"
 #include "volume.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 namespace tarnovel {
 
@@ -55,7 +57,6 @@ constexpr std::array<ContainerRow, 3> containers = {{
      2},
 }};
 
-constexpr int adviceWidth = 9255;
 constexpr int oneLine = 255;
 constexpr int doseWidth = 735, doseHeight = 285;
 
@@ -75,16 +76,10 @@ void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     if (unit.top == 0)
         unit.top = r.top;
     if (unit.width == 0)
-        unit.width = adviceWidth - 120 - unit.left;
+        unit.width = adviceFrame.width - 120 - unit.left;
     if (unit.height == 0)
         unit.height = oneLine;
     c.push_back({Kind::Label, r.unit, "Frame6", unit});
-}
-
-// A figure wider than its field shows its leading digits rather than its tail.
-void showFigure(QLineEdit* f, Number n) {
-    f->setText(shown(n));
-    f->setCursorPosition(0);
 }
 
 } // namespace
@@ -135,7 +130,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     c.push_back({Kind::Label, "Label9", "Frame5", {480, 480, 700, oneLine}, "@volume"});
     c.push_back({Kind::Field, "lit_ich", "Frame5", {1200, 480, 855, 285}, "0"});
     c.push_back({Kind::Label, "Label10", "Frame5", {2160, 480, 800, oneLine}, "@litres"});
-    c.push_back({Kind::Frame, "Frame6", "Frame1", {600, 6240, adviceWidth, 3375}, "@adviceFrame"});
+    c.push_back({Kind::Frame, "Frame6", "Frame1", adviceFrame, "@adviceFrame"});
     for (const DrugOption& o : d.options) {
         Twips place = o.place;
         if (place.width == 0)
@@ -154,8 +149,7 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     : Screen(def.screen)
     , def_(def) {
     std::vector<Control> controls = treatmentLayout(def);
-    // The picture is named after the screen, so the artwork lands as data.
-    const QByteArray picture = QByteArrayLiteral(":/pictures/") + def.screen.form + ".svg";
+    const QByteArray picture = PictureBox::topicPicture(def.screen.form);
     for (Control& c : controls)
         if (c.kind == Kind::Picture)
             c.image = picture.constData();
@@ -196,10 +190,10 @@ const Drug* TreatmentScreen::chosenDrug() const {
 }
 
 void TreatmentScreen::analyze() {
+    std::array<float, measurementFields.size()> measurements{};
     for (size_t i = 0; i < measurementFields.size(); ++i)
-        measurements_[i] = readField(field(measurementFields[i]));
-    if (def_.weightField)
-        fishWeight_ = readField(field(def_.weightField));
+        measurements[i] = readField(field(measurementFields[i]));
+    const float fishWeight = def_.weightField ? readField(field(def_.weightField)) : 0.0f;
 
     const Drug* drug = chosenDrug();
     if (!def_.drugs.empty() && !drug) {
@@ -223,13 +217,13 @@ void TreatmentScreen::analyze() {
     const bool byWeight = drug && drug->basis == DoseBasis::FishWeight;
     Measurements m{container->kind, {}};
     for (int i = 0; i < container->count; ++i)
-        m.values[i] = measurements_[container->firstField + i];
-    const float weight[] = {fishWeight_};
+        m.values[i] = measurements[container->firstField + i];
+    const float weight[] = {fishWeight};
     if (!passesCheck(byWeight ? std::span<const float>(weight) : m.used(), this))
         return;
 
     // Everything is computed and checked before any field changes.
-    const Number amount = byWeight ? singleNumber(fishWeight_) : treatmentVolume(m);
+    const Number amount = byWeight ? singleNumber(fishWeight) : treatmentVolume(m);
     std::vector<Number> results{amount};
     if (drug)
         for (const DoseRow& row : drug->doses)

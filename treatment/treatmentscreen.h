@@ -2,8 +2,6 @@
 
 #include "treatmentdefinition.h"
 
-#include <array>
-
 class QLineEdit;
 class QRadioButton;
 
@@ -28,9 +26,6 @@ private:
     bool isSelected(const char* option) const;
 
     const TreatmentDefinition& def_;
-    // The measurements of the last press, in the order the fields are read.
-    std::array<float, 8> measurements_{};
-    float fishWeight_ = 0;
 };
 
 // The common layout for a definition: the controls the framework builds.

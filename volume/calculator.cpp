@@ -119,7 +119,7 @@ void CalculatorScreen::calculate() {
     if (!allInRange(results, this))
         return;
     for (size_t i = 0; i < outputs.size(); ++i)
-        control<QLineEdit>(QString::fromLatin1(outputs[i].field))->setText(shown(results[i]));
+        showFigure(control<QLineEdit>(QString::fromLatin1(outputs[i].field)), results[i]);
 }
 
 const CalculatorDefinition& aquariumCalculator() {

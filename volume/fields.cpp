@@ -25,6 +25,13 @@ QString shown(Number n) {
     return QString::fromStdString(formatGeneral(n, point));
 }
 
+void showFigure(QLineEdit* field, Number n) {
+    field->setText(shown(n));
+    // Setting the same text again moves the cursor to the end without a change
+    // signal, so the start is asked for here as well.
+    field->setCursorPosition(0);
+}
+
 namespace {
 
 constexpr qreal smallestFigurePoints = 6.0;

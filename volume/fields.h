@@ -18,6 +18,10 @@ float readText(const QString& text);
 // A number as the fields show it, with the user's decimal separator.
 QString shown(Number n);
 
+// Writes a result into its field, showing the leading digits of a figure
+// wider than the field rather than its tail.
+void showFigure(QLineEdit* field, Number n);
+
 // Output fields draw a figure wider than the field in a smaller font, down to
 // a readable floor, and carry the whole figure in their tooltip when even
 // that is too wide. Applies to every field under root that starts with a text.
