@@ -1,7 +1,7 @@
 // The numeric core alone, for regressions: absolute time per operation.
-#include "measurement.h"
-#include "number.h"
-#include "volume.h"
+#include "core/measurement.h"
+#include "core/number.h"
+#include "core/volume.h"
 
 #include <benchmark/benchmark.h>
 

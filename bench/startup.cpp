@@ -2,7 +2,7 @@
 // window alternately, each in a fresh process, and takes from each the time
 // from spawn to its first complete paint. Both run with this process's
 // environment, so with the same platform plugin.
-#include "measure.h"
+#include "bench/measure.h"
 
 #include <cerrno>
 #include <cstdlib>

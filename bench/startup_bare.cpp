@@ -3,8 +3,8 @@
 // It links Qt Widgets alone and prints the same timestamps as the program.
 // With --thai it also shows one Thai caption, which shows what Thai text
 // costs the platform at start (a Thai font, the word-break dictionary).
-#include "measure.h"
-#include "paintwatch.h"
+#include "bench/measure.h"
+#include "bench/paintwatch.h"
 
 #include <QApplication>
 #include <QLabel>

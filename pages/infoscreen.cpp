@@ -1,6 +1,6 @@
-#include "infoscreen.h"
+#include "pages/infoscreen.h"
 
-#include "picturebox.h"
+#include "shell/picturebox.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -49,11 +49,10 @@ void fitOrScroll(QLabel* label, Twips place) {
 
 InfoScreen::InfoScreen(const PageDefinition& def)
     : Screen(def.screen) {
-    const QByteArray picture = PictureBox::topicPicture(def.screen.form);
     const Twips outer{outerLeft, 0, outerWidth, def.screen.clientHeight - outerBottomMargin};
     std::vector<Control> controls{
         {Kind::Frame, "Frame1", nullptr, outer},
-        {Kind::Picture, "Picture1", "Frame1", def.picture, nullptr, 0, picture.constData()},
+        {Kind::Picture, "Picture1", "Frame1", def.picture},
     };
     for (const TextBlock& b : def.blocks) {
         controls.push_back({Kind::Frame, b.frame, "Frame1", b.place, b.caption});

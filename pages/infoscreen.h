@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "shell/screen.h"
 
 #include <vector>
 
@@ -22,15 +22,6 @@ struct PageDefinition {
     Twips back;                    // the "Back!" button, within the outer frame
     bool centredHeading = false;   // the text's first line is a heading, centred over the text
 };
-
-// Where a text stands inside its frame: below the frame's title line (the
-// frame's border runs under the title, about 24 pixels down) and clear of
-// its sides. The one rule for every page's text, the two disease pages'
-// advice included.
-constexpr int textInset = 120, textTop = 480;
-constexpr Twips textPlace(Twips frame) {
-    return {textInset, textTop, frame.width - 2 * textInset, frame.height - textTop - textInset};
-}
 
 // A reading page: a title, a picture and fixed text, and the back button.
 class InfoScreen : public Screen {

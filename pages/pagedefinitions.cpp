@@ -1,4 +1,4 @@
-#include "pagedefinitions.h"
+#include "pages/pagedefinitions.h"
 
 namespace tarnovel::pages {
 
@@ -35,18 +35,6 @@ PageDefinition conditionPage(ScreenSpec screen, Twips picture, Twips details, Tw
 PageDefinition husbandryPage(ScreenSpec screen, Twips picture, Twips details, int backTop,
                              bool centredHeading = false) {
     return {screen, picture, {{"Frame2", "@details", details, "Label1"}}, backAt(backTop), centredHeading};
-}
-
-// The two disease pages laid out as treatment screens hold one advice text.
-TreatmentDefinition volumeOnlyPage(ScreenSpec screen, int buttonsTop) {
-    return {
-        .screen = screen,
-        .picture = {6840, 480, 3060, 2310},
-        .buttonsTop = buttonsTop,
-        .goLeft = 6840,
-        .backLeft = 8400,
-        .extras = {{Kind::Label, "Label12", "Frame6", textPlace(adviceFrame)}},
-    };
 }
 
 } // namespace
@@ -164,17 +152,6 @@ const PageDefinition& nacl() {
     static const PageDefinition d =
         husbandryPage(page("nacl", "Sodium Chloride Instruction "), {3480, 480, 3810, 3600},
                       {1560, 4200, 7095, 3975}, 8640, true);
-    return d;
-}
-
-const TreatmentDefinition& tb() {
-    static const TreatmentDefinition d = volumeOnlyPage(page("tb", "T.B. Case Fish"), 3240);
-    return d;
-}
-
-const TreatmentDefinition& dropsy() {
-    static const TreatmentDefinition d =
-        volumeOnlyPage(page("dropsy", "Dropsy", {"Menufile", "mprt", "mexit"}), 3120);
     return d;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "infoscreen.h"
-#include "treatmentdefinition.h"
+#include "pages/infoscreen.h"
 
-// The reading pages: information pages, and two disease pages laid out like a
-// treatment screen that compute only the water volume.
+// The reading pages.
 namespace tarnovel::pages {
 
 const PageDefinition& parasitbaimai();
@@ -25,7 +23,5 @@ const PageDefinition& beware();
 const PageDefinition& filter();
 const PageDefinition& exwater();
 const PageDefinition& nacl();
-const TreatmentDefinition& tb();
-const TreatmentDefinition& dropsy();
 
 } // namespace tarnovel::pages

@@ -1,6 +1,6 @@
-#include "appearance.h"
+#include "shell/appearance.h"
 
-#include "picturebox.h"
+#include "shell/picturebox.h"
 
 #include <QApplication>
 #include <QFont>

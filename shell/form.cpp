@@ -1,6 +1,6 @@
-#include "form.h"
+#include "shell/form.h"
 
-#include "picturebox.h"
+#include "shell/picturebox.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -27,7 +27,7 @@ QString controlText(const Control& c, const TextTable& texts) {
 
 namespace {
 
-QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder) {
+QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, const QString& topicPicture) {
     switch (c.kind) {
     case Kind::Frame:
         return new QGroupBox(text, holder);
@@ -66,8 +66,10 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder) {
     }
     case Kind::Picture:
     case Kind::Icon:
-        return new PictureBox(c.image ? QString::fromLatin1(c.image) : QString(), c.kind == Kind::Picture,
-                              holder);
+        return new PictureBox(c.image                      ? QString::fromLatin1(c.image)
+                              : c.kind == Kind::Picture ? topicPicture
+                                                        : QString(),
+                              c.kind == Kind::Picture, holder);
     }
     return nullptr;
 }
@@ -267,7 +269,8 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
 
 } // namespace
 
-void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts) {
+void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts,
+                   const QString& topicPicture) {
     QHash<QString, QWidget*> byName;
     for (const Control& c : controls) {
         QWidget* holder = c.parent ? byName.value(QString::fromLatin1(c.parent), root) : root;
@@ -278,7 +281,7 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
             rect.translate(holder->pos());
             holder = holder->parentWidget();
         }
-        QWidget* w = makeWidget(c, controlText(c, texts), holder);
+        QWidget* w = makeWidget(c, controlText(c, texts), holder, topicPicture);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(rect);
         if (auto* label = qobject_cast<QLabel*>(w); label && (c.flags & OneLine))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "texts.h"
-#include "twips.h"
+#include "shell/texts.h"
+#include "shell/twips.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,7 +15,7 @@ enum class Kind {
     Field,   // single-line text box
     Option,  // option button; options sharing a holder form one group
     Button,  // push button showing an icon above its caption
-    Picture, // a topic picture, drawn from an SVG; an empty frame until the picture exists
+    Picture, // a picture, the screen's own topic picture unless named; an empty frame until it exists
     Icon,    // a small picture without a frame (frame icons, bullets)
 };
 
@@ -26,6 +26,15 @@ enum Flag : unsigned {
     OneLine = 1u << 3,  // a label kept on one line, drawn smaller when it must be; it wraps only past that
     RightAlign = 1u << 4,
 };
+
+// Where a text stands inside its frame: below the frame's title line (the
+// frame's border runs under the title, about 24 pixels down) and clear of
+// its sides. The one rule for every page's text, the two disease pages'
+// advice included.
+constexpr int textInset = 120, textTop = 480;
+constexpr Twips textPlace(Twips frame) {
+    return {textInset, textTop, frame.width - 2 * textInset, frame.height - textTop - textInset};
+}
 
 // One control of a screen's design. Text: nullptr takes the screen's text
 // entry named like the control, "@key" takes the entry "key", anything else
@@ -43,7 +52,9 @@ struct Control {
 // Builds the controls in order (a holder before what it holds) under root.
 // Labels whose wrapped text needs more height than designed grow downwards so
 // no line is cut.
-void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts);
+// A picture with no image of its own shows topicPicture.
+void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts,
+                   const QString& topicPicture = QString());
 
 // The text a control shows, resolved as described for Control::text.
 QString controlText(const Control& c, const TextTable& texts);

@@ -1,7 +1,7 @@
-#include "messages.h"
+#include "shell/messages.h"
 
-#include "navigation.h"
-#include "texts.h"
+#include "shell/navigation.h"
+#include "shell/texts.h"
 
 #include <QMessageBox>
 

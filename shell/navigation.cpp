@@ -1,7 +1,7 @@
-#include "navigation.h"
+#include "shell/navigation.h"
 
-#include "registry.h"
-#include "screen.h"
+#include "shell/registry.h"
+#include "shell/screen.h"
 
 #include <QApplication>
 #include <QScreen>

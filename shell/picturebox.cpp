@@ -1,4 +1,4 @@
-#include "picturebox.h"
+#include "shell/picturebox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -116,10 +116,6 @@ QString PictureBox::prerendered(const QString& resource, QSize pixels) {
                             .arg(pixels.width())
                             .arg(pixels.height());
     return resourceExists(png) ? png : QString();
-}
-
-QByteArray PictureBox::topicPicture(const char* form) {
-    return QByteArrayLiteral(":/pictures/") + form + ".svg";
 }
 
 QIcon PictureBox::icon(const QString& resource) {

@@ -26,8 +26,6 @@ public:
     // An icon drawn from the same cache: a button icon is parsed and rendered
     // once per size for the whole program, however often its screen reopens.
     static QIcon icon(const QString& resource);
-    // A screen's topic picture, named after its form so new artwork is data.
-    static QByteArray topicPicture(const char* form);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,6 +1,6 @@
-#include "printing.h"
+#include "shell/printing.h"
 
-#include "messages.h"
+#include "shell/messages.h"
 
 #include <QDir>
 #include <QPainter>

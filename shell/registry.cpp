@@ -1,6 +1,6 @@
-#include "registry.h"
+#include "shell/registry.h"
 
-#include "screen.h"
+#include "shell/screen.h"
 
 namespace tarnovel {
 

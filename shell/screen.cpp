@@ -1,7 +1,7 @@
-#include "screen.h"
+#include "shell/screen.h"
 
-#include "navigation.h"
-#include "printing.h"
+#include "shell/navigation.h"
+#include "shell/printing.h"
 
 #include <QAbstractButton>
 #include <QAction>

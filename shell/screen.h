@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "texts.h"
+#include "shell/form.h"
+#include "shell/texts.h"
 
 #include <QMainWindow>
 
@@ -44,7 +44,11 @@ public:
         return client()->findChild<T*>(name);
     }
 
-    void build(std::span<const Control> controls) { buildControls(client(), controls, texts_); }
+    // Pictures with no image of their own show the screen's topic picture,
+    // named after its form so new artwork is data.
+    void build(std::span<const Control> controls) {
+        buildControls(client(), controls, texts_, QStringLiteral(":/pictures/%1.svg").arg(form()));
+    }
 
     // Back returns to a fresh home menu: shown first, then this screen closes.
     void connectBack(const QString& buttonName);

@@ -2,10 +2,10 @@
 
 // Helpers shared by the window tests: open screens through the registry,
 // type, choose, press, and answer the boxes a press raises.
-#include "appearance.h"
-#include "forms.h"
-#include "registry.h"
-#include "screen.h"
+#include "shell/appearance.h"
+#include "app/forms.h"
+#include "shell/registry.h"
+#include "shell/screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What a screen reader hears: every control a user can reach or look at has
 // a name, read through Qt's accessibility interface as an assistive tool would.
-#include "picturebox.h"
-#include "screentest.h"
+#include "shell/picturebox.h"
+#include "tests/screentest.h"
 
 #include <QAccessible>
 

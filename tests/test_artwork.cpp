@@ -1,7 +1,7 @@
 // Every picture and icon a screen shows resolves to a drawn image of its
 // designed size, and every artwork file is credited with its licence.
-#include "picturebox.h"
-#include "screentest.h"
+#include "shell/picturebox.h"
+#include "tests/screentest.h"
 
 #include <QDirIterator>
 #include <QFile>

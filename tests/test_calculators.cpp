@@ -1,9 +1,9 @@
 // The three volume calculators: the worked examples, the boxes a bad
 // measurement raises, the designed layout and initial state, and the keyboard.
-#include "screentest.h"
+#include "tests/screentest.h"
 
-#include "picturebox.h"
-#include "twips.h"
+#include "shell/picturebox.h"
+#include "shell/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The numeric core alone: reading, format, volume rules and dose rule, each
 // checked against figures worked out by hand.
-#include "measurement.h"
-#include "number.h"
-#include "volume.h"
+#include "core/measurement.h"
+#include "core/number.h"
+#include "core/volume.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The program as a desktop window: where screens open, their icon and fixed
 // size, the order Tab walks, the menus' access keys, Enter in the error box.
-#include "navigation.h"
-#include "screentest.h"
+#include "shell/navigation.h"
+#include "tests/screentest.h"
 
 #include <QMenu>
 #include <QMenuBar>

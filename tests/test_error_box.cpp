@@ -1,7 +1,7 @@
 // The input error box: how it looks, and what its answers do. Cancel ends the
 // whole program, so those answers are watched from outside, in a child
 // process running the program from its start.
-#include "screentest.h"
+#include "tests/screentest.h"
 
 #include <QProcess>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The external-parasite screens: every drug for every container kind, the
 // order of a press, bad input, and texts that fit their places.
-#include "screentest.h"
+#include "tests/screentest.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // numbers in every result field, the out-of-range box, or the input error box
 // answered Retry; after a box nothing on the screen has changed. No field
 // ever shows "inf", "nan" or nothing.
-#include "screentest.h"
+#include "tests/screentest.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 // The About, Contact and Update screens: fixed text beside an icon, a File
 // menu with Exit only, and nothing that reacts to a press.
-#include "screentest.h"
+#include "tests/screentest.h"
 
-#include "picturebox.h"
+#include "shell/picturebox.h"
 
 #include <QAction>
 #include <QLabel>

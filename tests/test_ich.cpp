@@ -1,5 +1,5 @@
 // White spot: every drug for every container kind, and the order of a press.
-#include "screentest.h"
+#include "tests/screentest.h"
 
 using namespace screentest;
 

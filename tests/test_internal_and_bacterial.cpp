@@ -1,6 +1,6 @@
 // Hole in the head, body smudge, body wound, fin rot and stomach swell: every
 // drug for every container kind, with the figures worked out by hand.
-#include "screentest.h"
+#include "tests/screentest.h"
 
 #include <QGroupBox>
 

@@ -2,9 +2,9 @@
 // boxes, controls inside their holders and clear of each other, and no
 // control left without the text it should show. Guards the Thai texts, whose
 // lengths are only known once the fonts have laid them out.
-#include "screentest.h"
+#include "tests/screentest.h"
 
-#include "picturebox.h"
+#include "shell/picturebox.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The home menu, how screens open and close, the File menus of all 42
 // screens and the rule that ends the program.
-#include "screentest.h"
+#include "tests/screentest.h"
 
-#include "navigation.h"
-#include "twips.h"
+#include "shell/navigation.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // The twenty reading pages: how each is reached and left, what its text
 // says, that the text fits where it stands, and the volume of tb and dropsy.
-#include "infoscreen.h"
-#include "picturebox.h"
-#include "screentest.h"
+#include "pages/infoscreen.h"
+#include "shell/picturebox.h"
+#include "tests/screentest.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // Reading the screens' text files: which lines start an entry, and what an
 // entry's value is.
-#include "texts.h"
+#include "shell/texts.h"
 
 #include <QFile>
 #include <QTest>

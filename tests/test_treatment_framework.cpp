@@ -1,8 +1,8 @@
 // The Analyze procedure every treatment screen shares, on small screens made
 // up here: the order of its decisions, which drug it takes, what a refused
 // press leaves, and how the program ends from the input error box.
-#include "screentest.h"
-#include "treatmentscreen.h"
+#include "tests/screentest.h"
+#include "treatment/treatmentscreen.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatmentdefinition.h"
+#include "treatment/treatmentdefinition.h"
 
 // One definition per disease, each in its own file under diseases/.
 namespace tarnovel::diseases {
@@ -20,5 +20,8 @@ const TreatmentDefinition& toadan();
 const TreatmentDefinition& wound();
 const TreatmentDefinition& finrot();
 const TreatmentDefinition& stomach();
+// Volume only: a disease page laid out as a treatment screen, with no drug.
+const TreatmentDefinition& tb();
+const TreatmentDefinition& dropsy();
 
 } // namespace tarnovel::diseases

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
-#include "number.h"
-#include "screen.h"
+#include "shell/form.h"
+#include "core/number.h"
+#include "shell/screen.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "treatmentscreen.h"
+#include "treatment/treatmentscreen.h"
 
-#include "fields.h"
-#include "messages.h"
-#include "picturebox.h"
-#include "volume.h"
+#include "shell/fields.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "core/volume.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -148,12 +148,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
 TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     : Screen(def.screen)
     , def_(def) {
-    std::vector<Control> controls = treatmentLayout(def);
-    const QByteArray picture = PictureBox::topicPicture(def.screen.form);
-    for (Control& c : controls)
-        if (c.kind == Kind::Picture)
-            c.image = picture.constData();
-    build(controls);
+    build(treatmentLayout(def));
     keepFiguresReadable(client());
     // A lone option button could be cleared by clicking it again, leaving a
     // one-drug screen deaf to "Analyze!"; in a group it stays chosen.

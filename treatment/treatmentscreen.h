@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatmentdefinition.h"
+#include "treatment/treatmentdefinition.h"
 
 class QLineEdit;
 class QRadioButton;

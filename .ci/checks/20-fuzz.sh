@@ -13,8 +13,13 @@ seconds=${TARNOVEL_FUZZ_SECONDS:-60}
 build=${TARNOVEL_FUZZ_BUILD:-$root/build-fuzz}
 start=$SECONDS
 
-# libFuzzer and the sanitizer runtimes come with clang's runtime package.
-have_runtime() { compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null; }
+# libFuzzer and the sanitizer runtimes come with clang's runtime package; the
+# compiler says where it looks for them and for which processor.
+have_runtime() {
+    local arch
+    arch=$(clang++ -print-target-triple | cut -d- -f1)
+    [ -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-$arch.a" ]
+}
 if ! command -v clang++ >/dev/null || ! have_runtime; then
     sudo=""
     [ "$(id -u)" = 0 ] || sudo=sudo

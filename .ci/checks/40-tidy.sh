@@ -52,12 +52,13 @@ config_key=$({
 
 # The analyzer's path checks cost as much as all the others together; they
 # run on the program itself, not on tests, tools and benchmarks.
+program_folders=$(sed -n "s/^HeaderFilterRegex: '\/(\([^)]*\)).*/\1/p" "$root/.clang-tidy" | sed 's/|tests|.*//')
+[ -n "$program_folders" ] || { echo "40-tidy.sh: no folder list in .clang-tidy" >&2; exit 1; }
 tidy_one() {
-    local file=$1 checks=()
-    case $file in
-        "$root"/shell/* | "$root"/volume/* | "$root"/treatment/* | "$root"/pages/*) ;;
-        *) checks=(--checks=-clang-analyzer-*) ;;
-    esac
+    local file=$1 checks=() folder
+    folder=${file#"$root"/}
+    folder=${folder%%/*}
+    [[ "|$program_folders|" == *"|$folder|"* ]] || checks=(--checks=-clang-analyzer-*)
     local key
     key=$({
         echo "$config_key ${checks[*]}"
@@ -74,7 +75,7 @@ tidy_one() {
     return "$rc"
 }
 export -f tidy_one
-export root build cache config_key
+export root build cache config_key program_folders
 status=0
 printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P 2 bash -c 'tidy_one "$0"' >"$log" 2>&1 || status=$?
 # clang-tidy reports on stderr how many findings in Qt's headers it left out;

@@ -12,11 +12,11 @@
 //   check               print the open screens: "running: a b c"
 // The program prints "ended N" when its event loop returns N, and "still
 // running" (exit code 3) when nothing ended it within a few seconds.
-#include "appearance.h"
-#include "forms.h"
-#include "navigation.h"
-#include "registry.h"
-#include "screen.h"
+#include "shell/appearance.h"
+#include "app/forms.h"
+#include "shell/navigation.h"
+#include "shell/registry.h"
+#include "shell/screen.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "checks.h"
+#include "tests/fuzz/checks.h"
 
-#include "measurement.h"
-#include "number.h"
+#include "core/measurement.h"
+#include "core/number.h"
 
 #include <cfloat>
 #include <clocale>

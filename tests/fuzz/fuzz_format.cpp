@@ -1,5 +1,5 @@
 // libFuzzer entry: any fault the checks describe stops the run with the input.
-#include "checks.h"
+#include "tests/fuzz/checks.h"
 
 #include <cstdio>
 #include <cstdlib>

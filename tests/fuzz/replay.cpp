@@ -1,6 +1,6 @@
 // Every stored fuzz input, seeds and past faults alike, through the fuzzers'
 // own checks, so a fault once found stays fixed in every build.
-#include "checks.h"
+#include "tests/fuzz/checks.h"
 
 #include <QDir>
 #include <QFile>

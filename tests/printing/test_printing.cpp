@@ -2,9 +2,9 @@
 // PDF that comes out is checked page by page; a refused job, a stopped or
 // removed printer and a print service that is not there must be told to the
 // user while the screen stays as it was.
-#include "screentest.h"
+#include "tests/screentest.h"
 
-#include "texts.h"
+#include "shell/texts.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

@@ -14,11 +14,11 @@
 // the warm-up stays within the tolerance; 1 otherwise; 2 on a usage error.
 // Under AddressSanitizer the memory figures are printed but not judged (its
 // quarantine holds freed memory on purpose); LeakSanitizer judges at exit.
-#include "appearance.h"
-#include "forms.h"
-#include "navigation.h"
-#include "registry.h"
-#include "screen.h"
+#include "shell/appearance.h"
+#include "app/forms.h"
+#include "shell/navigation.h"
+#include "shell/registry.h"
+#include "shell/screen.h"
 
 #include <QAbstractButton>
 #include <QAction>

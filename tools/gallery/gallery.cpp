@@ -1,10 +1,10 @@
 // Writes a PNG of every screen into a folder: each in its initial state, and
 // the screens that calculate once more after a sample calculation.
 //   tarnovel-gallery OUTDIR [--scale N]
-#include "appearance.h"
-#include "forms.h"
-#include "registry.h"
-#include "screen.h"
+#include "shell/appearance.h"
+#include "app/forms.h"
+#include "shell/registry.h"
+#include "shell/screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Bleeding in the scale pockets: laid out like Oodinium, with a lower
 // Formalin low end.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

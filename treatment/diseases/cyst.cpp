@@ -1,6 +1,6 @@
 // Cysts under the skin: no drug reaches the parasite, so the one dose is
 // Formalin for disinfecting the emptied container.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

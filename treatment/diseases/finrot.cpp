@@ -1,6 +1,6 @@
 // Fin rot: three baths, each a range; Nitrofurazole in grams per 1000 litres,
 // the others in milligrams per litre.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

@@ -1,5 +1,5 @@
 // Fish ticks: a short KMnO4 bath or a Dipterex bath, each as a range.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

@@ -1,5 +1,5 @@
 // Bell ticks: one Formalin bath, as a range.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

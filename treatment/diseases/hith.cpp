@@ -1,7 +1,7 @@
 // Hole in the head: Furazolidone with the food (by the weight of the fish),
 // Metrodinazole as a standing bath, Dimetridazole as a bath in two strengths.
 // No drug is chosen when the screen opens.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

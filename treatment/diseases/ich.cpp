@@ -1,5 +1,5 @@
 // White spot: Formalin, Malachite Green, or the two together.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

@@ -1,5 +1,5 @@
 // Oodinium: a Formalin bath or a salt bath, each as a range.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

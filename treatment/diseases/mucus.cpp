@@ -1,6 +1,6 @@
 // Cloudy mucus: Formalin, KMnO4 or salt, each as a range. The dose fields
 // are numbered by column: low ends Text1-Text3, high ends Text4-Text6.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

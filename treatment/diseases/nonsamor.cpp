@@ -1,6 +1,6 @@
 // Anchor worm: a repeated Dipterex bath. The one drug is not chosen at
 // start, so a press does nothing until the user picks it.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

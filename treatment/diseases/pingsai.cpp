@@ -1,5 +1,5 @@
 // Clear leeches: a Formalin bath or a Dipterex bath, each as a range.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

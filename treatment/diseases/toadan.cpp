@@ -1,5 +1,5 @@
 // Body smudge: Formalin or KMnO4 as a range, Acriflavine as one amount.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

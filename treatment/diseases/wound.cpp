@@ -1,5 +1,5 @@
 // Body wound: three baths, each a range in milligrams per litre.
-#include "diseases.h"
+#include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
 

@@ -1,6 +1,6 @@
-#include "calculator.h"
+#include "calculators/calculator.h"
 
-#include "fields.h"
+#include "shell/fields.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "appearance.h"
-#include "forms.h"
-#include "navigation.h"
+#include "shell/appearance.h"
+#include "app/forms.h"
+#include "shell/navigation.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@ namespace tarnovel {
 
 class Screen;
 
+struct ScreenSpec;
+
+const ScreenSpec& homeScreen();
 Screen* createHome();
-Screen* createAbout();
-Screen* createContact();
-Screen* createUpdate();
 
 } // namespace tarnovel

@@ -1,7 +1,7 @@
-#include "home.h"
+#include "app/home.h"
 
-#include "navigation.h"
-#include "screen.h"
+#include "shell/navigation.h"
+#include "shell/screen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -90,8 +90,15 @@ constexpr int frame5Left(int place) {
     return 360 + 1680 * place;
 }
 
-constexpr ScreenSpec homeSpec{
+} // namespace
+
+const ScreenSpec& homeScreen() {
+    static constexpr ScreenSpec homeSpec{
     "home", nullptr, 11190, 10110, {"Menufile", "Menuprint", "menuexit", "&Print", "E&xit", "Menudash"}};
+    return homeSpec;
+}
+
+namespace {
 
 const std::vector<Control>& homeControls() {
     static const std::vector<Control> controls = [] {
@@ -131,23 +138,10 @@ const std::vector<Control>& homeControls() {
     return controls;
 }
 
-// The Help screens share one layout: an icon and a column of one-line labels.
-Screen* createHelp(const ScreenSpec& screen, const char* icon, int labels, int tallLabel) {
-    auto* s = new Screen(screen);
-    static const char* const names[] = {"Label1", "Label2", "Label3", "Label4"};
-    std::vector<Control> c;
-    c.push_back({Kind::Icon, "Image1", nullptr, {600, 600, 480, 480}, nullptr, 0, icon});
-    for (int i = 0; i < labels; ++i)
-        c.push_back(
-            {Kind::Label, names[i], nullptr, {1560, 720 + 480 * i, 4275, i + 1 == tallLabel ? 383 : 255}});
-    s->build(c);
-    return s;
-}
-
 } // namespace
 
 Screen* createHome() {
-    auto* home = new Screen(homeSpec);
+    auto* home = new Screen(homeScreen());
     home->build(homeControls());
 
     QMenu* help = home->menuBar()->addMenu(QStringLiteral("&Help"));
@@ -169,21 +163,6 @@ Screen* createHome() {
                          [home, target] { navigation::openTopic(home, target); });
     }
     return home;
-}
-
-Screen* createAbout() {
-    return createHelp({"about", "About Tarnovel", 5955, 3090, {"Menufile", nullptr, "menuexit", "", "E&xit"}},
-                      ":/icons/about.svg", 4, 0);
-}
-
-Screen* createContact() {
-    return createHelp({"contact", "Contact", 5955, 3090, {"Menufile", nullptr, "menuexit"}},
-                      ":/icons/contact.svg", 4, 2);
-}
-
-Screen* createUpdate() {
-    return createHelp({"update", "Update", 5955, 3090, {"mfile", nullptr, "mexit"}}, ":/icons/update.svg", 3,
-                      2);
 }
 
 } // namespace tarnovel

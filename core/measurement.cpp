@@ -1,6 +1,6 @@
-#include "measurement.h"
+#include "core/measurement.h"
 
-#include "number.h"
+#include "core/number.h"
 
 #include <algorithm>
 #include <charconv>

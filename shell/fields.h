@@ -1,7 +1,7 @@
 #pragma once
 
-#include "number.h"
-#include "volume.h"
+#include "core/number.h"
+#include "core/volume.h"
 
 #include <QString>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen.h"
-#include "volume.h"
+#include "shell/screen.h"
+#include "core/volume.h"
 
 #include <array>
 

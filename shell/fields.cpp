@@ -1,7 +1,7 @@
-#include "fields.h"
+#include "shell/fields.h"
 
-#include "measurement.h"
-#include "messages.h"
+#include "core/measurement.h"
+#include "shell/messages.h"
 
 #include <QApplication>
 #include <QFontMetrics>
