@@ -94,7 +94,7 @@ constexpr int frame5Left(int place) {
 
 const ScreenSpec& homeScreen() {
     static constexpr ScreenSpec homeSpec{
-    "home", nullptr, 11190, 10110, {"Menufile", "Menuprint", "menuexit", "&Print", "E&xit", "Menudash"}};
+        "home", nullptr, 11190, 10110, {"Menufile", "Menuprint", "menuexit", "&Print", "E&xit", "Menudash"}};
     return homeSpec;
 }
 

@@ -1,5 +1,5 @@
-#include "shell/appearance.h"
 #include "app/forms.h"
+#include "shell/appearance.h"
 #include "shell/navigation.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The program's own start-up, stage by stage, up to the first painted home
 // menu. The stages are those of shell/main.cpp, in the same order; the child
 // prints monotonic timestamps for the parent that spawned it.
-#include "shell/appearance.h"
 #include "app/forms.h"
 #include "bench/measure.h"
-#include "shell/navigation.h"
 #include "bench/paintwatch.h"
+#include "shell/appearance.h"
+#include "shell/navigation.h"
 
 #include <QApplication>
 

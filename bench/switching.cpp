@@ -8,11 +8,11 @@
 // from the live screens), with placeholder captions and no icons, pictures
 // or texts from the resources. Program and baseline switches alternate in
 // blocks so that both see the same machine.
-#include "shell/appearance.h"
 #include "app/forms.h"
 #include "bench/measure.h"
-#include "shell/navigation.h"
 #include "bench/paintwatch.h"
+#include "shell/appearance.h"
+#include "shell/navigation.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
 

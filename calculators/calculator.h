@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/screen.h"
 #include "core/volume.h"
+#include "shell/screen.h"
 
 #include <array>
 

@@ -16,7 +16,10 @@ namespace {
 // Walks the text while skipping the characters the reading ignores.
 class Cursor {
 public:
-    explicit Cursor(std::u16string_view text) : text_(text) { skip(); }
+    explicit Cursor(std::u16string_view text)
+        : text_(text) {
+        skip();
+    }
 
     char16_t peek() const { return pos_ < text_.size() ? text_[pos_] : u'\0'; }
     bool atEnd() const { return pos_ >= text_.size(); }
@@ -35,7 +38,9 @@ private:
     size_t pos_ = 0;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 int hexValue(char16_t c) {
     if (isDigit(c))
@@ -172,6 +177,8 @@ double readNumber(std::u16string_view text) {
     return negative ? -value : value;
 }
 
-float readMeasurement(std::u16string_view text) { return toSingle(readNumber(text)); }
+float readMeasurement(std::u16string_view text) {
+    return toSingle(readNumber(text));
+}
 
 } // namespace tarnovel

@@ -19,24 +19,35 @@ float toSingle(double v) {
     return static_cast<float>(v);
 }
 
-Number singleNumber(double v) { return {static_cast<double>(toSingle(v)), Precision::Single}; }
-Number doubleNumber(double v) { return {v, Precision::Double}; }
+Number singleNumber(double v) {
+    return {static_cast<double>(toSingle(v)), Precision::Single};
+}
+Number doubleNumber(double v) {
+    return {v, Precision::Double};
+}
 
 namespace {
 
 bool staysSingle(Number n, Operand op) {
-    return n.precision == Precision::Single && (op.type == OperandType::Int16 || op.type == OperandType::Single);
+    return n.precision == Precision::Single &&
+           (op.type == OperandType::Int16 || op.type == OperandType::Single);
 }
 
 // A product or quotient of two singles is exact enough in double that rounding
 // it once to single gives the correctly rounded single result.
-Number result(double v, bool single) { return single ? singleNumber(v) : doubleNumber(v); }
+Number result(double v, bool single) {
+    return single ? singleNumber(v) : doubleNumber(v);
+}
 
 } // namespace
 
-Number multiply(Number n, Operand factor) { return result(n.value * factor.value, staysSingle(n, factor)); }
+Number multiply(Number n, Operand factor) {
+    return result(n.value * factor.value, staysSingle(n, factor));
+}
 
-Number divide(Number n, Operand divisor) { return result(n.value / divisor.value, staysSingle(n, divisor)); }
+Number divide(Number n, Operand divisor) {
+    return result(n.value / divisor.value, staysSingle(n, divisor));
+}
 
 bool inRange(Number n) {
     if (!std::isfinite(n.value))

@@ -26,10 +26,18 @@ struct Operand {
     OperandType type;
 };
 
-constexpr Operand int16(int v) { return {static_cast<double>(v), OperandType::Int16}; }
-constexpr Operand int32(long v) { return {static_cast<double>(v), OperandType::Int32}; }
-constexpr Operand single(float v) { return {static_cast<double>(v), OperandType::Single}; }
-constexpr Operand real(double v) { return {v, OperandType::Double}; }
+constexpr Operand int16(int v) {
+    return {static_cast<double>(v), OperandType::Int16};
+}
+constexpr Operand int32(long v) {
+    return {static_cast<double>(v), OperandType::Int32};
+}
+constexpr Operand single(float v) {
+    return {static_cast<double>(v), OperandType::Single};
+}
+constexpr Operand real(double v) {
+    return {v, OperandType::Double};
+}
 
 // Rounds to the nearest single-precision value; values beyond the single range
 // become infinite instead of invoking an undefined conversion.

@@ -15,7 +15,9 @@ bool usable(std::span<const float> values) {
     return true;
 }
 
-bool usable(const Measurements& m) { return usable(m.used()); }
+bool usable(const Measurements& m) {
+    return usable(m.used());
+}
 
 Number treatmentVolume(const Measurements& m) {
     const double a = m.values[0], b = m.values[1], c = m.values[2];
@@ -62,6 +64,8 @@ CalculatorResult calculatorUnits(ContainerKind kind, Number v) {
     return r;
 }
 
-Number dose(Number volume, Operand factor, Operand divisor) { return divide(multiply(volume, factor), divisor); }
+Number dose(Number volume, Operand factor, Operand divisor) {
+    return divide(multiply(volume, factor), divisor);
+}
 
 } // namespace tarnovel

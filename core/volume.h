@@ -17,7 +17,9 @@ struct Measurements {
     ContainerKind kind;
     std::array<float, 3> values{};
 
-    std::span<const float> used() const { return {values.data(), kind == ContainerKind::RoundPond ? 2u : 3u}; }
+    std::span<const float> used() const {
+        return {values.data(), kind == ContainerKind::RoundPond ? 2u : 3u};
+    }
 };
 
 // Usable when every measurement of the kind is greater than 0.

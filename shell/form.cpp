@@ -66,7 +66,7 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     }
     case Kind::Picture:
     case Kind::Icon:
-        return new PictureBox(c.image                      ? QString::fromLatin1(c.image)
+        return new PictureBox(c.image                   ? QString::fromLatin1(c.image)
                               : c.kind == Kind::Picture ? topicPicture
                                                         : QString(),
                               c.kind == Kind::Picture, holder);

@@ -8,8 +8,10 @@ HelpScreen::HelpScreen(const HelpDefinition& def)
     std::vector<Control> c;
     c.push_back({Kind::Icon, "Image1", nullptr, {600, 600, 480, 480}, nullptr, 0, def.icon});
     for (int i = 0; i < def.labels; ++i)
-        c.push_back(
-            {Kind::Label, names[i], nullptr, {1560, 720 + 480 * i, 4275, i + 1 == def.tallLabel ? 383 : 255}});
+        c.push_back({Kind::Label,
+                     names[i],
+                     nullptr,
+                     {1560, 720 + 480 * i, 4275, i + 1 == def.tallLabel ? 383 : 255}});
     build(c);
 }
 

@@ -52,7 +52,9 @@ Screen* back(Screen* from) {
     return home;
 }
 
-Screen* openBeside(const QString& form) { return showAt(form, nullptr); }
+Screen* openBeside(const QString& form) {
+    return showAt(form, nullptr);
+}
 
 void endProgram() {
     QApplication::closeAllWindows();

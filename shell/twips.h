@@ -10,7 +10,8 @@ namespace tarnovel {
 inline constexpr int twipsPerPixel = 15;
 
 constexpr int px(int twips) {
-    return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
+    return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel
+                      : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
 }
 
 // left, top, width, height in twips, relative to the holding frame.
@@ -18,7 +19,11 @@ struct Twips {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-inline QRect toPixels(Twips t) { return {px(t.left), px(t.top), px(t.width), px(t.height)}; }
-inline QSize toPixels(int width, int height) { return {px(width), px(height)}; }
+inline QRect toPixels(Twips t) {
+    return {px(t.left), px(t.top), px(t.width), px(t.height)};
+}
+inline QSize toPixels(int width, int height) {
+    return {px(width), px(height)};
+}
 
 } // namespace tarnovel

@@ -2,8 +2,8 @@
 
 // Helpers shared by the window tests: open screens through the registry,
 // type, choose, press, and answer the boxes a press raises.
-#include "shell/appearance.h"
 #include "app/forms.h"
+#include "shell/appearance.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
 

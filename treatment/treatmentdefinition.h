@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/form.h"
 #include "core/number.h"
+#include "shell/form.h"
 #include "shell/screen.h"
 
 #include <vector>

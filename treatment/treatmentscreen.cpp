@@ -1,9 +1,9 @@
 #include "treatment/treatmentscreen.h"
 
+#include "core/volume.h"
 #include "shell/fields.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
-#include "core/volume.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -12,8 +12,8 @@
 //   check               print the open screens: "running: a b c"
 // The program prints "ended N" when its event loop returns N, and "still
 // running" (exit code 3) when nothing ended it within a few seconds.
-#include "shell/appearance.h"
 #include "app/forms.h"
+#include "shell/appearance.h"
 #include "shell/navigation.h"
 #include "shell/registry.h"
 #include "shell/screen.h"

@@ -4,8 +4,8 @@
 // Prints "box:<title>" for the box it answered and, once the event loop has
 // ended, "open:<n>" for the windows still shown. Exit code 3: still running a
 // second after the answer; 4: the box never came.
-#include "shell/appearance.h"
 #include "app/forms.h"
+#include "shell/appearance.h"
 #include "shell/navigation.h"
 #include "shell/registry.h"
 #include "shell/screen.h"

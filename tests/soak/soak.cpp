@@ -14,8 +14,8 @@
 // the warm-up stays within the tolerance; 1 otherwise; 2 on a usage error.
 // Under AddressSanitizer the memory figures are printed but not judged (its
 // quarantine holds freed memory on purpose); LeakSanitizer judges at exit.
-#include "shell/appearance.h"
 #include "app/forms.h"
+#include "shell/appearance.h"
 #include "shell/navigation.h"
 #include "shell/registry.h"
 #include "shell/screen.h"

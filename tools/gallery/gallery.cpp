@@ -1,8 +1,8 @@
 // Writes a PNG of every screen into a folder: each in its initial state, and
 // the screens that calculate once more after a sample calculation.
 //   tarnovel-gallery OUTDIR [--scale N]
-#include "shell/appearance.h"
 #include "app/forms.h"
+#include "shell/appearance.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
 
@@ -23,8 +23,8 @@ namespace {
 // Sample measurements: a 24 x 12 x 16 inch aquarium, or a 2 x 3 x 1 m pond.
 void fillSample(Screen* s) {
     const std::pair<const char*, const char*> samples[] = {
-        {"wide_ich", "24"}, {"longg_ich", "12"}, {"high_ich", "16"}, {"kg_fish", "1.2"},
-        {"wide", "2"},      {"longg", "3"},      {"high", "1"},      {"radius", "1.5"}, {"deep", "0.8"},
+        {"wide_ich", "24"}, {"longg_ich", "12"}, {"high_ich", "16"}, {"kg_fish", "1.2"}, {"wide", "2"},
+        {"longg", "3"},     {"high", "1"},       {"radius", "1.5"},  {"deep", "0.8"},
     };
     for (auto [name, value] : samples)
         if (auto* f = s->control<QLineEdit>(QString::fromLatin1(name)))
@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
         if (auto* go = s->control<QAbstractButton>(QStringLiteral("GoButton"))) {
             fillSample(s);
             // Screens whose only drug is not chosen at start: choose the first.
-            const auto options = s->control(QStringLiteral("Frame2")) ? s->control(QStringLiteral("Frame2"))->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+            const auto options = s->control(QStringLiteral("Frame2"))
+                                     ? s->control(QStringLiteral("Frame2"))->findChildren<QRadioButton*>()
+                                     : QList<QRadioButton*>();
             bool anyChecked = false;
             for (auto* o : options)
                 anyChecked |= o->isChecked();
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
         s->close();
         QApplication::processEvents();
     }
-    std::printf("%lld screens written to %s\n", static_cast<long long>(ScreenRegistry::instance().forms().size()),
-                qPrintable(out));
+    std::printf("%lld screens written to %s\n",
+                static_cast<long long>(ScreenRegistry::instance().forms().size()), qPrintable(out));
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
