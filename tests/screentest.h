@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,16 @@ inline void closeAll() {
     QApplication::processEvents();
 }
 
+// Every screen the user can see, by form name, sorted.
+inline QStringList openScreens() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<tarnovel::Screen*>(w); s && s->isVisible() && !s->isClosed())
+            names << s->form();
+    names.sort();
+    return names;
+}
+
 inline QLineEdit* field(tarnovel::Screen* s, const QString& name) {
     return s->control<QLineEdit>(name);
 }
@@ -61,20 +72,32 @@ inline void choose(tarnovel::Screen* s, const QString& option) {
     o->click();
 }
 
-// A treatment screen's measurement fields by container option, in screen order.
-inline const QHash<QString, QStringList>& containerFields() {
-    static const QHash<QString, QStringList> fields{
+// A treatment screen's measurement fields: each container option with its
+// fields in screen order, in the order a press reads them.
+inline const QList<std::pair<QString, QStringList>>& containers() {
+    static const QList<std::pair<QString, QStringList>> table{
         {"aquarium", {"wide_ich", "longg_ich", "high_ich"}},
         {"qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
         {"cpond", {"radius_ich", "deep_ich"}},
     };
-    return fields;
+    return table;
+}
+
+inline QStringList containerFields(const QString& container) {
+    for (const auto& [option, fields] : containers())
+        if (option == container)
+            return fields;
+    return {};
 }
 
 // All eight, in the order a press reads them.
 inline const QStringList& measurementFields() {
-    static const QStringList fields{"wide_ich",   "longg_ich", "high_ich",   "wide1_ich",
-                                    "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+    static const QStringList fields = [] {
+        QStringList all;
+        for (const auto& entry : containers())
+            all << entry.second;
+        return all;
+    }();
     return fields;
 }
 
@@ -82,7 +105,7 @@ inline const QStringList& measurementFields() {
 inline void enter(tarnovel::Screen* s, const QString& container, const QStringList& values) {
     choose(s, container);
     for (int i = 0; i < values.size(); ++i)
-        type(s, containerFields()[container][i], values[i]);
+        type(s, containerFields(container).value(i), values[i]);
 }
 
 inline void press(tarnovel::Screen* s, const QString& button) {
@@ -121,5 +144,50 @@ private:
     QTimer timer_;
     QStringList titles_, names_, texts_;
 };
+
+#ifdef TARNOVEL_TEST_CHILD
+// What the program printed when run from its start with the given steps (see
+// tests/child/main.cpp), and how it ended: -1 when it crashed or was killed.
+struct ChildRun {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+inline ChildRun runChild(const QStringList& steps) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QStringLiteral(TARNOVEL_TEST_CHILD), steps);
+    ChildRun run;
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished();
+        run.lines << QStringLiteral("killed after 30 s");
+        return run;
+    }
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+// The rest of the first line that starts with prefix.
+inline QString lineStarting(const ChildRun& run, const QString& prefix) {
+    for (const QString& line : run.lines)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return QStringLiteral("<no line %1>").arg(prefix);
+}
+
+// The rest of every line that starts with prefix.
+inline QStringList linesStarting(const ChildRun& run, const QString& prefix) {
+    QStringList found;
+    for (const QString& line : run.lines)
+        if (line.startsWith(prefix))
+            found << line.mid(prefix.size());
+    return found;
+}
+#endif
 
 } // namespace screentest

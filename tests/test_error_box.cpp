@@ -3,7 +3,6 @@
 // process running the program from its start.
 #include "tests/screentest.h"
 
-#include <QProcess>
 #include <QPushButton>
 
 using namespace screentest;
@@ -64,37 +63,6 @@ private:
     int count_ = 0;
     BoxSeen seen_;
 };
-
-struct ChildRun {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-ChildRun runChild(const QStringList& steps) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QStringLiteral(TARNOVEL_TEST_CHILD), steps);
-    ChildRun run;
-    if (!child.waitForFinished(30000)) {
-        child.kill();
-        child.waitForFinished();
-        run.lines << QStringLiteral("killed after 30 s");
-        return run;
-    }
-    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    run.lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return run;
-}
-
-QString lineStarting(const ChildRun& run, const QString& prefix) {
-    for (const QString& line : run.lines)
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
-    return QStringLiteral("<no line %1>").arg(prefix);
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The external-parasite screens: every drug for every container kind, the
 // order of a press, bad input, and texts that fit their places.
-#include "tests/screentest.h"
+#include "tests/dosetable.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,19 +12,6 @@
 using namespace screentest;
 
 namespace {
-
-// Each screen's dose fields, in the order the dose rows list them.
-const QHash<QString, QStringList> doseFields{
-    {"in_pa1", {"Text1", "Text2", "Text3", "Text4"}},
-    {"hebrakang", {"Text1", "Text2"}},
-    {"blood", {"Text1", "Text2", "Text3", "Text4"}},
-    {"pingsai", {"Text1", "Text2", "Text3", "Text4"}},
-    {"mucus", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}},
-    {"cyst", {"Text1"}},
-    {"hebpla", {"Text1", "Text2", "Text3", "Text4"}},
-    {"madpla", {"Text2", "Text4"}},
-    {"nonsamor", {"Text2", "Text4"}},
-};
 
 // Drug options from top to bottom.
 const QHash<QString, QStringList> drugOptions{
@@ -45,16 +32,21 @@ const QStringList pond{"2", "3", "1"};
 const QStringList oddPond{"1.3", "2.7", "0.9"};
 const QStringList roundPond{"1", "1"};
 
-QStringList shownTexts(tarnovel::Screen* s, const QStringList& names) {
-    QStringList out;
-    for (const QString& n : names)
-        out << text(s, n);
-    return out;
+// A dose row that first presses every other drug for the same water: the
+// last press must put their fields back to 0. Square-pond volumes are single;
+// whole factors keep a dose single (rounded after the product and after the
+// quotient), fractional factors make it double.
+QTestData& row(const char* form, const char* name, const char* container, const QStringList& measurements,
+               const QString& drug) {
+    QStringList earlier = drugOptions[form];
+    earlier.removeAll(drug);
+    return doseRow(form, name) << QString(container) << measurements << QStringList() << earlier << drug
+                               << QStringList();
 }
 
 // Every field of a screen a press may touch, and what the user typed.
 QStringList everyField(tarnovel::Screen* s) {
-    return shownTexts(s, measurementFields() + QStringList{"lit_ich"} + doseFields[s->form()]);
+    return shownTexts(s, measurementFields() + QStringList{"lit_ich"} + doseFields()[s->form()]);
 }
 
 // Where a label's text can stand: leading blanks leave the start of the first
@@ -95,24 +87,8 @@ private slots:
     void initTestCase() { setUp(); }
     void cleanup() { closeAll(); }
 
-    void inPa1Doses_data();
-    void inPa1Doses() { checkDoses("in_pa1"); }
-    void hebrakangDoses_data();
-    void hebrakangDoses() { checkDoses("hebrakang"); }
-    void bloodDoses_data();
-    void bloodDoses() { checkDoses("blood"); }
-    void pingsaiDoses_data();
-    void pingsaiDoses() { checkDoses("pingsai"); }
-    void mucusDoses_data();
-    void mucusDoses() { checkDoses("mucus"); }
-    void cystDoses_data();
-    void cystDoses() { checkDoses("cyst"); }
-    void hebplaDoses_data();
-    void hebplaDoses() { checkDoses("hebpla"); }
-    void madplaDoses_data();
-    void madplaDoses() { checkDoses("madpla"); }
-    void nonsamorDoses_data();
-    void nonsamorDoses() { checkDoses("nonsamor"); }
+    void doses_data();
+    void doses() { checkDoses(); }
 
     void pressIgnoredUntilDrugChosen_data();
     void pressIgnoredUntilDrugChosen();
@@ -130,203 +106,119 @@ private slots:
     void adviceTexts();
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
-
-private:
-    static void doseColumns();
-    void checkDoses(const QString& form);
 };
 
-void TestExternalParasites::doseColumns() {
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QStringList>("measurements"); // the container's fields in screen order
-    QTest::addColumn<QString>("drug");
-    QTest::addColumn<QString>("litres");
-    QTest::addColumn<QStringList>("doses"); // every dose field of the screen, see doseFields
-}
-
-// Square-pond volumes are single. Whole factors keep a dose single (rounded
-// after the product and after the quotient); fractional factors make it double.
-void TestExternalParasites::checkDoses(const QString& form) {
-    QFETCH(QString, container);
-    QFETCH(QStringList, measurements);
-    QFETCH(QString, drug);
-    QFETCH(QString, litres);
-    QFETCH(QStringList, doses);
-
-    tarnovel::Screen* s = open(form);
-    QVERIFY(s);
-    enter(s, container, measurements);
-    // The other kinds' fields are never looked at.
-    for (auto it = containerFields().begin(); it != containerFields().end(); ++it)
-        if (it.key() != container)
-            for (const QString& f : it.value())
-                type(s, f, "-1");
-    BoxWatcher boxes;
-    // Doses of the other drugs first, for the same water: the last press must
-    // put their fields back to 0.
-    for (const QString& other : drugOptions[form]) {
-        if (other == drug)
-            continue;
-        choose(s, other);
-        press(s, "GoButton");
-    }
-    choose(s, drug);
-    press(s, "GoButton");
-    QCOMPARE(boxes.count(), 0);
-    QCOMPARE(text(s, "lit_ich"), litres);
-    QCOMPARE(shownTexts(s, doseFields[form]), doses);
-}
-
-void TestExternalParasites::inPa1Doses_data() {
-    doseColumns(); // Text1 Text2 Text3 Text4; Formalin 30/40, salt 5/10 per 1000
-    QTest::newRow("aquarium formalin") << "aquarium" << aquarium << "formalin"
-                                       << "73.728" << QStringList{"2.21184", "0", "2.94912", "0"};
-    QTest::newRow("aquarium salt") << "aquarium" << aquarium << "sodium"
-                                   << "73.728" << QStringList{"0", "0.36864", "0", "0.73728"};
-    QTest::newRow("square pond formalin") << "qpond" << pond << "formalin"
-                                          << "6000" << QStringList{"180", "0", "240", "0"};
-    QTest::newRow("square pond salt") << "qpond" << pond << "sodium"
-                                      << "6000" << QStringList{"0", "30", "0", "60"};
-    QTest::newRow("square pond formalin single") << "qpond" << oddPond << "formalin"
-                                                 << "3159" << QStringList{"94.76999", "0", "126.36", "0"};
-    QTest::newRow("round pond salt") << "cpond" << roundPond << "sodium"
-                                     << "3140" << QStringList{"0", "15.7", "0", "31.4"};
-    QTest::newRow("round pond formalin")
-        << "cpond" << QStringList{"1.5", "0.8"} << "formalin"
+void TestExternalParasites::doses_data() {
+    addDoseColumns();
+    // in_pa1: Text1 Text2 Text3 Text4; Formalin 30/40, salt 5/10 per 1000
+    row("in_pa1", "aquarium formalin", "aquarium", aquarium, "formalin")
+        << "73.728" << QStringList{"2.21184", "0", "2.94912", "0"};
+    row("in_pa1", "aquarium salt", "aquarium", aquarium, "sodium")
+        << "73.728" << QStringList{"0", "0.36864", "0", "0.73728"};
+    row("in_pa1", "square pond formalin", "qpond", pond, "formalin")
+        << "6000" << QStringList{"180", "0", "240", "0"};
+    row("in_pa1", "square pond salt", "qpond", pond, "sodium") << "6000" << QStringList{"0", "30", "0", "60"};
+    row("in_pa1", "square pond formalin single", "qpond", oddPond, "formalin")
+        << "3159" << QStringList{"94.76999", "0", "126.36", "0"};
+    row("in_pa1", "round pond salt", "cpond", roundPond, "sodium")
+        << "3140" << QStringList{"0", "15.7", "0", "31.4"};
+    row("in_pa1", "round pond formalin", "cpond", QStringList{"1.5", "0.8"}, "formalin")
         << "5652.00008422136" << QStringList{"169.560002526641", "0", "226.080003368855", "0"};
-}
-
-void TestExternalParasites::hebrakangDoses_data() {
-    doseColumns(); // Text1 Text2; Formalin 150/200 per 1000
-    QTest::newRow("aquarium") << "aquarium" << aquarium << "formalin"
-                              << "73.728" << QStringList{"11.0592", "14.7456"};
-    QTest::newRow("square pond") << "qpond" << pond << "formalin"
-                                 << "6000" << QStringList{"900", "1200"};
-    QTest::newRow("square pond single") << "qpond" << oddPond << "formalin"
-                                        << "3159" << QStringList{"473.85", "631.7999"};
-    QTest::newRow("round pond") << "cpond" << roundPond << "formalin"
-                                << "3140" << QStringList{"471", "628"};
-}
-
-void TestExternalParasites::bloodDoses_data() {
-    doseColumns(); // Text1 Text2 Text3 Text4; Formalin 25/40, salt 5/10 per 1000
-    QTest::newRow("aquarium formalin") << "aquarium" << aquarium << "formalin"
-                                       << "73.728" << QStringList{"1.8432", "0", "2.94912", "0"};
-    QTest::newRow("aquarium salt") << "aquarium" << aquarium << "sodium"
-                                   << "73.728" << QStringList{"0", "0.36864", "0", "0.73728"};
-    QTest::newRow("square pond formalin") << "qpond" << pond << "formalin"
-                                          << "6000" << QStringList{"150", "0", "240", "0"};
-    QTest::newRow("square pond formalin single") << "qpond" << oddPond << "formalin"
-                                                 << "3159" << QStringList{"78.97499", "0", "126.36", "0"};
-    QTest::newRow("square pond salt single") << "qpond" << oddPond << "sodium"
-                                             << "3159" << QStringList{"0", "15.795", "0", "31.59"};
-    QTest::newRow("round pond formalin") << "cpond" << roundPond << "formalin"
-                                         << "3140" << QStringList{"78.5", "0", "125.6", "0"};
-    QTest::newRow("round pond salt") << "cpond" << roundPond << "sodium"
-                                     << "3140" << QStringList{"0", "15.7", "0", "31.4"};
-}
-
-void TestExternalParasites::pingsaiDoses_data() {
-    doseColumns(); // Text1 Text2 Text3 Text4; Formalin 25/40, Dipterex 0.25/0.5 per 1000
-    QTest::newRow("aquarium formalin") << "aquarium" << aquarium << "formalin"
-                                       << "73.728" << QStringList{"1.8432", "0", "2.94912", "0"};
-    QTest::newRow("aquarium dipterex") << "aquarium" << aquarium << "dipterex"
-                                       << "73.728" << QStringList{"0", "0.018432", "0", "0.036864"};
-    QTest::newRow("square pond dipterex") << "qpond" << pond << "dipterex"
-                                          << "6000" << QStringList{"0", "1.5", "0", "3"};
-    QTest::newRow("square pond dipterex double")
-        << "qpond" << oddPond << "dipterex"
+    // hebrakang: Text1 Text2; Formalin 150/200 per 1000
+    row("hebrakang", "aquarium", "aquarium", aquarium, "formalin")
+        << "73.728" << QStringList{"11.0592", "14.7456"};
+    row("hebrakang", "square pond", "qpond", pond, "formalin") << "6000" << QStringList{"900", "1200"};
+    row("hebrakang", "square pond single", "qpond", oddPond, "formalin")
+        << "3159" << QStringList{"473.85", "631.7999"};
+    row("hebrakang", "round pond", "cpond", roundPond, "formalin") << "3140" << QStringList{"471", "628"};
+    // blood: Text1 Text2 Text3 Text4; Formalin 25/40, salt 5/10 per 1000
+    row("blood", "aquarium formalin", "aquarium", aquarium, "formalin")
+        << "73.728" << QStringList{"1.8432", "0", "2.94912", "0"};
+    row("blood", "aquarium salt", "aquarium", aquarium, "sodium")
+        << "73.728" << QStringList{"0", "0.36864", "0", "0.73728"};
+    row("blood", "square pond formalin", "qpond", pond, "formalin")
+        << "6000" << QStringList{"150", "0", "240", "0"};
+    row("blood", "square pond formalin single", "qpond", oddPond, "formalin")
+        << "3159" << QStringList{"78.97499", "0", "126.36", "0"};
+    row("blood", "square pond salt single", "qpond", oddPond, "sodium")
+        << "3159" << QStringList{"0", "15.795", "0", "31.59"};
+    row("blood", "round pond formalin", "cpond", roundPond, "formalin")
+        << "3140" << QStringList{"78.5", "0", "125.6", "0"};
+    row("blood", "round pond salt", "cpond", roundPond, "sodium")
+        << "3140" << QStringList{"0", "15.7", "0", "31.4"};
+    // pingsai: Text1 Text2 Text3 Text4; Formalin 25/40, Dipterex 0.25/0.5 per 1000
+    row("pingsai", "aquarium formalin", "aquarium", aquarium, "formalin")
+        << "73.728" << QStringList{"1.8432", "0", "2.94912", "0"};
+    row("pingsai", "aquarium dipterex", "aquarium", aquarium, "dipterex")
+        << "73.728" << QStringList{"0", "0.018432", "0", "0.036864"};
+    row("pingsai", "square pond dipterex", "qpond", pond, "dipterex")
+        << "6000" << QStringList{"0", "1.5", "0", "3"};
+    row("pingsai", "square pond dipterex double", "qpond", oddPond, "dipterex")
         << "3159" << QStringList{"0", "0.789749938964844", "0", "1.57949987792969"};
-    QTest::newRow("square pond formalin single") << "qpond" << oddPond << "formalin"
-                                                 << "3159" << QStringList{"78.97499", "0", "126.36", "0"};
-    QTest::newRow("round pond dipterex") << "cpond" << roundPond << "dipterex"
-                                         << "3140" << QStringList{"0", "0.785", "0", "1.57"};
-    QTest::newRow("round pond formalin") << "cpond" << roundPond << "formalin"
-                                         << "3140" << QStringList{"78.5", "0", "125.6", "0"};
-}
-
-void TestExternalParasites::mucusDoses_data() {
-    // Numbered by column: low ends Text1-Text3, high ends Text4-Text6.
+    row("pingsai", "square pond formalin single", "qpond", oddPond, "formalin")
+        << "3159" << QStringList{"78.97499", "0", "126.36", "0"};
+    row("pingsai", "round pond dipterex", "cpond", roundPond, "dipterex")
+        << "3140" << QStringList{"0", "0.785", "0", "1.57"};
+    row("pingsai", "round pond formalin", "cpond", roundPond, "formalin")
+        << "3140" << QStringList{"78.5", "0", "125.6", "0"};
+    // mucus, numbered by column: low ends Text1-Text3, high ends Text4-Text6.
     // Formalin 25/40, KMnO4 1/3, salt 4/10 per 1000.
-    doseColumns();
-    QTest::newRow("aquarium formalin") << "aquarium" << aquarium << "formalin"
-                                       << "73.728" << QStringList{"1.8432", "0", "0", "2.94912", "0", "0"};
-    QTest::newRow("aquarium kmno") << "aquarium" << aquarium << "kmno"
-                                   << "73.728" << QStringList{"0", "0.073728", "0", "0", "0.221184", "0"};
-    QTest::newRow("aquarium salt") << "aquarium" << aquarium << "sodium"
-                                   << "73.728" << QStringList{"0", "0", "0.294912", "0", "0", "0.73728"};
-    QTest::newRow("square pond formalin") << "qpond" << pond << "formalin"
-                                          << "6000" << QStringList{"150", "0", "0", "240", "0", "0"};
-    QTest::newRow("square pond kmno") << "qpond" << pond << "kmno"
-                                      << "6000" << QStringList{"0", "6", "0", "0", "18", "0"};
-    QTest::newRow("square pond salt") << "qpond" << pond << "sodium"
-                                      << "6000" << QStringList{"0", "0", "24", "0", "0", "60"};
-    QTest::newRow("square pond kmno single")
-        << "qpond" << oddPond << "kmno"
+    row("mucus", "aquarium formalin", "aquarium", aquarium, "formalin")
+        << "73.728" << QStringList{"1.8432", "0", "0", "2.94912", "0", "0"};
+    row("mucus", "aquarium kmno", "aquarium", aquarium, "kmno")
+        << "73.728" << QStringList{"0", "0.073728", "0", "0", "0.221184", "0"};
+    row("mucus", "aquarium salt", "aquarium", aquarium, "sodium")
+        << "73.728" << QStringList{"0", "0", "0.294912", "0", "0", "0.73728"};
+    row("mucus", "square pond formalin", "qpond", pond, "formalin")
+        << "6000" << QStringList{"150", "0", "0", "240", "0", "0"};
+    row("mucus", "square pond kmno", "qpond", pond, "kmno")
+        << "6000" << QStringList{"0", "6", "0", "0", "18", "0"};
+    row("mucus", "square pond salt", "qpond", pond, "sodium")
+        << "6000" << QStringList{"0", "0", "24", "0", "0", "60"};
+    row("mucus", "square pond kmno single", "qpond", oddPond, "kmno")
         << "3159" << QStringList{"0", "3.159", "0", "0", "9.476999", "0"};
-    QTest::newRow("round pond formalin") << "cpond" << roundPond << "formalin"
-                                         << "3140" << QStringList{"78.5", "0", "0", "125.6", "0", "0"};
-    QTest::newRow("round pond kmno") << "cpond" << roundPond << "kmno"
-                                     << "3140" << QStringList{"0", "3.14", "0", "0", "9.42", "0"};
-    QTest::newRow("round pond salt") << "cpond" << roundPond << "sodium"
-                                     << "3140" << QStringList{"0", "0", "12.56", "0", "0", "31.4"};
-}
-
-void TestExternalParasites::cystDoses_data() {
-    doseColumns(); // Text1; Formalin 200 per 1000 for the emptied container
-    QTest::newRow("aquarium") << "aquarium" << aquarium << "formalin"
-                              << "73.728" << QStringList{"14.7456"};
-    QTest::newRow("square pond") << "qpond" << QStringList{"4", "2", "1"} << "formalin"
-                                 << "8000" << QStringList{"1600"};
-    QTest::newRow("square pond single") << "qpond" << oddPond << "formalin"
-                                        << "3159" << QStringList{"631.7999"};
-    QTest::newRow("round pond") << "cpond" << QStringList{"1.5", "0.8"} << "formalin"
-                                << "5652.00008422136" << QStringList{"1130.40001684427"};
-}
-
-void TestExternalParasites::hebplaDoses_data() {
-    // Text1 Text2 Text3 Text4. KMnO4 0.5/1 per 10 litres (Text3 has a whole
+    row("mucus", "round pond formalin", "cpond", roundPond, "formalin")
+        << "3140" << QStringList{"78.5", "0", "0", "125.6", "0", "0"};
+    row("mucus", "round pond kmno", "cpond", roundPond, "kmno")
+        << "3140" << QStringList{"0", "3.14", "0", "0", "9.42", "0"};
+    row("mucus", "round pond salt", "cpond", roundPond, "sodium")
+        << "3140" << QStringList{"0", "0", "12.56", "0", "0", "31.4"};
+    // cyst: Text1; Formalin 200 per 1000 for the emptied container
+    row("cyst", "aquarium", "aquarium", aquarium, "formalin") << "73.728" << QStringList{"14.7456"};
+    row("cyst", "square pond", "qpond", QStringList{"4", "2", "1"}, "formalin")
+        << "8000" << QStringList{"1600"};
+    row("cyst", "square pond single", "qpond", oddPond, "formalin") << "3159" << QStringList{"631.7999"};
+    row("cyst", "round pond", "cpond", QStringList{"1.5", "0.8"}, "formalin")
+        << "5652.00008422136" << QStringList{"1130.40001684427"};
+    // hebpla: Text1 Text2 Text3 Text4. KMnO4 0.5/1 per 10 litres (Text3 has a whole
     // factor and stays single on a square pond), Dipterex 0.5/0.75 per 1000.
-    doseColumns();
-    QTest::newRow("aquarium kmno") << "aquarium" << aquarium << "kmno"
-                                   << "73.728" << QStringList{"3.6864", "0", "7.3728", "0"};
-    QTest::newRow("aquarium dipterex") << "aquarium" << aquarium << "dipterex"
-                                       << "73.728" << QStringList{"0", "0.036864", "0", "0.055296"};
-    QTest::newRow("square pond kmno") << "qpond" << pond << "kmno"
-                                      << "6000" << QStringList{"300", "0", "600", "0"};
-    QTest::newRow("square pond kmno mixed precision")
-        << "qpond" << oddPond << "kmno"
+    row("hebpla", "aquarium kmno", "aquarium", aquarium, "kmno")
+        << "73.728" << QStringList{"3.6864", "0", "7.3728", "0"};
+    row("hebpla", "aquarium dipterex", "aquarium", aquarium, "dipterex")
+        << "73.728" << QStringList{"0", "0.036864", "0", "0.055296"};
+    row("hebpla", "square pond kmno", "qpond", pond, "kmno") << "6000" << QStringList{"300", "0", "600", "0"};
+    row("hebpla", "square pond kmno mixed precision", "qpond", oddPond, "kmno")
         << "3159" << QStringList{"157.949987792969", "0", "315.9", "0"};
-    QTest::newRow("square pond dipterex") << "qpond" << pond << "dipterex"
-                                          << "6000" << QStringList{"0", "3", "0", "4.5"};
-    QTest::newRow("round pond kmno") << "cpond" << roundPond << "kmno"
-                                     << "3140" << QStringList{"157", "0", "314", "0"};
-    QTest::newRow("round pond dipterex") << "cpond" << roundPond << "dipterex"
-                                         << "3140" << QStringList{"0", "1.57", "0", "2.355"};
-}
-
-void TestExternalParasites::madplaDoses_data() {
-    doseColumns(); // Text2 Text4; Dipterex 0.25/0.5 per 1000
-    QTest::newRow("aquarium") << "aquarium" << aquarium << "dipterex"
-                              << "73.728" << QStringList{"0.018432", "0.036864"};
-    QTest::newRow("square pond") << "qpond" << pond << "dipterex"
-                                 << "6000" << QStringList{"1.5", "3"};
-    QTest::newRow("square pond double") << "qpond" << oddPond << "dipterex"
-                                        << "3159" << QStringList{"0.789749938964844", "1.57949987792969"};
-    QTest::newRow("round pond") << "cpond" << roundPond << "dipterex"
-                                << "3140" << QStringList{"0.785", "1.57"};
-}
-
-void TestExternalParasites::nonsamorDoses_data() {
-    doseColumns(); // Text2 Text4; Dipterex 0.35/0.5 per 1000
-    QTest::newRow("aquarium") << "aquarium" << aquarium << "dipterex"
-                              << "73.728" << QStringList{"0.0258048", "0.036864"};
-    QTest::newRow("square pond") << "qpond" << pond << "dipterex"
-                                 << "6000" << QStringList{"2.1", "3"};
-    QTest::newRow("square pond double") << "qpond" << oddPond << "dipterex"
-                                        << "3159" << QStringList{"1.10564991455078", "1.57949987792969"};
-    QTest::newRow("round pond") << "cpond" << roundPond << "dipterex"
-                                << "3140" << QStringList{"1.099", "1.57"};
+    row("hebpla", "square pond dipterex", "qpond", pond, "dipterex")
+        << "6000" << QStringList{"0", "3", "0", "4.5"};
+    row("hebpla", "round pond kmno", "cpond", roundPond, "kmno")
+        << "3140" << QStringList{"157", "0", "314", "0"};
+    row("hebpla", "round pond dipterex", "cpond", roundPond, "dipterex")
+        << "3140" << QStringList{"0", "1.57", "0", "2.355"};
+    // madpla: Text2 Text4; Dipterex 0.25/0.5 per 1000
+    row("madpla", "aquarium", "aquarium", aquarium, "dipterex")
+        << "73.728" << QStringList{"0.018432", "0.036864"};
+    row("madpla", "square pond", "qpond", pond, "dipterex") << "6000" << QStringList{"1.5", "3"};
+    row("madpla", "square pond double", "qpond", oddPond, "dipterex")
+        << "3159" << QStringList{"0.789749938964844", "1.57949987792969"};
+    row("madpla", "round pond", "cpond", roundPond, "dipterex") << "3140" << QStringList{"0.785", "1.57"};
+    // nonsamor: Text2 Text4; Dipterex 0.35/0.5 per 1000
+    row("nonsamor", "aquarium", "aquarium", aquarium, "dipterex")
+        << "73.728" << QStringList{"0.0258048", "0.036864"};
+    row("nonsamor", "square pond", "qpond", pond, "dipterex") << "6000" << QStringList{"2.1", "3"};
+    row("nonsamor", "square pond double", "qpond", oddPond, "dipterex")
+        << "3159" << QStringList{"1.10564991455078", "1.57949987792969"};
+    row("nonsamor", "round pond", "cpond", roundPond, "dipterex") << "3140" << QStringList{"1.099", "1.57"};
 }
 
 void TestExternalParasites::pressIgnoredUntilDrugChosen_data() {
@@ -596,8 +488,8 @@ void TestExternalParasites::initialState() {
     QCOMPARE(shownCaptions, captions);
     QCOMPARE(checked, selected.isEmpty() ? QStringList{} : QStringList{selected});
     QVERIFY(s->control<QRadioButton>("aquarium")->isChecked());
-    QCOMPARE(shownTexts(s, QStringList{"lit_ich"} + doseFields[form]),
-             QStringList(doseFields[form].size() + 1, QStringLiteral("0")));
+    QCOMPARE(shownTexts(s, QStringList{"lit_ich"} + doseFields()[form]),
+             QStringList(doseFields()[form].size() + 1, QStringLiteral("0")));
     for (const QString& f : measurementFields())
         QCOMPARE(text(s, f), QString());
 }

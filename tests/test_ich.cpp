@@ -1,5 +1,5 @@
 // White spot: every drug for every container kind, and the order of a press.
-#include "tests/screentest.h"
+#include "tests/dosetable.h"
 
 using namespace screentest;
 
@@ -9,7 +9,7 @@ private slots:
     void initTestCase() { setUp(); }
     void cleanup() { closeAll(); }
     void doses_data();
-    void doses();
+    void doses() { checkDoses(); }
     void otherDrugsReturnToZero();
     void retryKeepsEveryField();
     void longFiguresStayReadable_data();
@@ -17,45 +17,25 @@ private slots:
 };
 
 void TestIch::doses_data() {
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QStringList>("measurements"); // the container's fields in screen order
-    QTest::addColumn<QString>("drug");
-    QTest::addColumn<QString>("litres");
-    QTest::addColumn<QStringList>("doses"); // Text1..Text5
-    QTest::newRow("aquarium formalin") << "aquarium" << QStringList{"24", "12", "16"} << "formalin"
-                                       << "73.728" << QStringList{"11.0592", "0", "0", "0", "14.7456"};
-    QTest::newRow("aquarium malachite") << "aquarium" << QStringList{"24", "12", "16"} << "mala"
-                                        << "73.728" << QStringList{"0", "0.0110592", "0", "0", "0"};
-    QTest::newRow("aquarium combined") << "aquarium" << QStringList{"24", "12", "16"} << "mala_forma"
-                                       << "73.728" << QStringList{"0", "0", "0.0110592", "1.8432", "0"};
-    QTest::newRow("square pond formalin") << "qpond" << QStringList{"2", "1", "0.5"} << "formalin"
-                                          << "1000" << QStringList{"150", "0", "0", "0", "200"};
-    QTest::newRow("square pond single formalin") << "qpond" << QStringList{"1.1", "1.1", "1.1"} << "formalin"
-                                                 << "1331" << QStringList{"199.65", "0", "0", "0", "266.2"};
-    QTest::newRow("square pond malachite goes double")
-        << "qpond" << QStringList{"1.1", "1.1", "1.1"} << "mala"
-        << "1331" << QStringList{"0", "0.199650018310547", "0", "0", "0"};
-    QTest::newRow("round pond combined") << "cpond" << QStringList{"1", "1"} << "mala_forma"
-                                         << "3140" << QStringList{"0", "0", "0.471", "78.5", "0"};
-}
-
-void TestIch::doses() {
-    QFETCH(QString, container);
-    QFETCH(QStringList, measurements);
-    QFETCH(QString, drug);
-    QFETCH(QString, litres);
-    QFETCH(QStringList, doses);
-    tarnovel::Screen* s = open("ich");
-    enter(s, container, measurements);
-    choose(s, drug);
-    BoxWatcher boxes;
-    press(s, "GoButton");
-    QCOMPARE(boxes.count(), 0);
-    QCOMPARE(text(s, "lit_ich"), litres);
-    QStringList shown;
-    for (int i = 1; i <= 5; ++i)
-        shown << text(s, QStringLiteral("Text%1").arg(i));
-    QCOMPARE(shown, doses);
+    addDoseColumns();
+    const QStringList none, tank{"24", "12", "16"};
+    doseRow("ich", "aquarium formalin") << "aquarium" << tank << none << none << "formalin" << none
+                                        << "73.728" << QStringList{"11.0592", "0", "0", "0", "14.7456"};
+    doseRow("ich", "aquarium malachite") << "aquarium" << tank << none << none << "mala" << none << "73.728"
+                                         << QStringList{"0", "0.0110592", "0", "0", "0"};
+    doseRow("ich", "aquarium combined") << "aquarium" << tank << none << none << "mala_forma" << none
+                                        << "73.728" << QStringList{"0", "0", "0.0110592", "1.8432", "0"};
+    doseRow("ich", "square pond formalin")
+        << "qpond" << QStringList{"2", "1", "0.5"} << none << none << "formalin" << none << "1000"
+        << QStringList{"150", "0", "0", "0", "200"};
+    doseRow("ich", "square pond single formalin")
+        << "qpond" << QStringList{"1.1", "1.1", "1.1"} << none << none << "formalin" << none << "1331"
+        << QStringList{"199.65", "0", "0", "0", "266.2"};
+    doseRow("ich", "square pond malachite goes double")
+        << "qpond" << QStringList{"1.1", "1.1", "1.1"} << none << none << "mala" << none << "1331"
+        << QStringList{"0", "0.199650018310547", "0", "0", "0"};
+    doseRow("ich", "round pond combined") << "cpond" << QStringList{"1", "1"} << none << none << "mala_forma"
+                                          << none << "3140" << QStringList{"0", "0", "0.471", "78.5", "0"};
 }
 
 void TestIch::otherDrugsReturnToZero() {

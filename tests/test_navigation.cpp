@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 
 using namespace screentest;
 using tarnovel::Screen;
@@ -22,16 +21,6 @@ namespace {
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-}
-
-// Every screen the user can see, by form name, sorted.
-QStringList openScreens() {
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible() && !s->isClosed())
-            names << s->form();
-    names.sort();
-    return names;
 }
 
 int windowsNamed(const QString& form) {
@@ -689,22 +678,10 @@ void TestNavigation::endRule_data() {
 void TestNavigation::endRule() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, running);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(TARNOVEL_TEST_CHILD), steps);
-    QVERIFY(child.waitForFinished(30000));
-    const QStringList lines =
-        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QStringList seen;
-    for (const QString& line : lines)
-        if (line.startsWith("running: "))
-            seen << line.mid(9);
-    QCOMPARE(seen, running);
-    QVERIFY2(!lines.isEmpty() && lines.last() == "ended 0", qPrintable(lines.join('\n')));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun run = runChild(steps);
+    QCOMPARE(linesStarting(run, "running: "), running);
+    QVERIFY2(!run.lines.isEmpty() && run.lines.last() == "ended 0", qPrintable(run.lines.join('\n')));
+    QCOMPARE(run.exitCode, 0);
 }
 
 QTEST_MAIN(TestNavigation)

@@ -4,9 +4,6 @@
 #include "tests/screentest.h"
 #include "treatment/treatmentscreen.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-
 using namespace screentest;
 using namespace tarnovel;
 
@@ -454,38 +451,33 @@ void TestTreatmentFramework::registeredFixtureOpensFresh() {
 // About screen still open beside; Retry does not. Run in a child process.
 void TestTreatmentFramework::inputErrorAnswer_data() {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("open");
-    QTest::newRow("cancel") << "cancel" << 0 << "open:0";
-    QTest::newRow("escape") << "escape" << 0 << "open:0";
-    QTest::newRow("close box") << "close" << 0 << "open:0";
-    // Still running a second later, both screens shown: the child stops itself.
-    QTest::newRow("retry") << "retry" << 3 << "open:2";
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("cancel") << "cancel" << true;
+    QTest::newRow("escape") << "escape" << true;
+    QTest::newRow("close box") << "close" << true;
+    QTest::newRow("retry") << "retry" << false;
 }
 
 void TestTreatmentFramework::inputErrorAnswer() {
-#ifndef TARNOVEL_FRAMEWORK_CHILD
-    QSKIP("the child program is not built");
-#else
     QFETCH(QString, answer);
-    QFETCH(int, exitCode);
-    QFETCH(QString, open);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QStringLiteral(TARNOVEL_FRAMEWORK_CHILD), {answer});
-    QVERIFY2(child.waitForFinished(30000), "the child did not end");
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    const QStringList lines =
-        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, (QStringList{"box:Your Information Error", open}));
-    QCOMPARE(child.exitCode(), exitCode);
-    // Exit code 0 already means it ended within the second after the answer.
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-#endif
+    QFETCH(bool, ends);
+    // Every measurement empty.
+    const ChildRun run = runChild(
+        {"menu:Menuabout", "press:home:Command1", "answer:" + answer, "press:ich:GoButton", "check"});
+    QCOMPARE(lineStarting(run, "box title: "), QString("Your Information Error"));
+    QCOMPARE(lineStarting(run, "open: "), QString("about ich"));
+    if (ends) {
+        // At once, with no window left: the step after the answer never runs.
+        QCOMPARE(linesStarting(run, "running: "), QStringList());
+        QCOMPARE(lineStarting(run, "windows shown: "), QString("0"));
+        QCOMPARE(run.lines.last(), QString("ended 0"));
+        QCOMPARE(run.exitCode, 0);
+    } else {
+        // Both screens stay until the child stops itself.
+        QCOMPARE(linesStarting(run, "running: "), QStringList{"about ich"});
+        QCOMPARE(run.lines.last(), QString("still running"));
+        QCOMPARE(run.exitCode, 3);
+    }
 }
 
 QTEST_MAIN(TestTreatmentFramework)

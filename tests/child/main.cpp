@@ -10,8 +10,11 @@
 //   answer:HOW          answer the next input error box: retry, cancel,
 //                       escape or close; the box is described on stdout
 //   check               print the open screens: "running: a b c"
-// The program prints "ended N" when its event loop returns N, and "still
-// running" (exit code 3) when nothing ended it within a few seconds.
+// When its event loop returns N the program prints "windows shown: W" (the
+// windows still visible) and "ended N"; it prints "still running" (exit code
+// 3) when nothing ended it within a few seconds.
+#include "tests/screentest.h"
+
 #include "app/forms.h"
 #include "shell/appearance.h"
 #include "shell/navigation.h"
@@ -29,21 +32,13 @@
 #include <memory>
 
 using namespace tarnovel;
+using screentest::openScreens;
 
 namespace {
 
 void say(const QString& line) {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
-}
-
-QStringList openScreens() {
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible() && !s->isClosed())
-            names << s->form();
-    names.sort();
-    return names;
 }
 
 Screen* screen(const QString& form) {
@@ -142,6 +137,11 @@ int main(int argc, char** argv) {
         std::exit(3);
     });
     const int rc = app.exec();
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            ++shown;
+    say(QStringLiteral("windows shown: %1").arg(shown));
     say(QStringLiteral("ended %1").arg(rc));
     return rc;
 }
