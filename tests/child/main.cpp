@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace tarnovel;
@@ -129,9 +130,17 @@ int main(int argc, char** argv) {
     navigation::start();
 
     const QStringList steps = app.arguments().mid(1);
-    // Each step runs from the event loop, as a user's action would.
-    for (qsizetype i = 0; i < steps.size(); ++i)
-        QTimer::singleShot(100 + 100 * int(i), &app, [step = steps[i]] { run(step); });
+    // Each step runs from the event loop, as a user's action would, and
+    // schedules the next only once it has run: on a busy machine timers set
+    // up front can fall due together, and a step after the one that ended
+    // the program would still run.
+    std::function<void(qsizetype)> runFrom = [&](qsizetype i) {
+        if (i >= steps.size())
+            return;
+        run(steps[i]);
+        QTimer::singleShot(100, &app, [&runFrom, i] { runFrom(i + 1); });
+    };
+    QTimer::singleShot(100, &app, [&runFrom] { runFrom(0); });
     QTimer::singleShot(100 + 100 * int(steps.size()) + 3000, &app, [] {
         say("still running");
         std::exit(3);
