@@ -16,10 +16,11 @@ OUTLINE = "#26364a"
 
 class Body:
     def __init__(self, H=20.0, p=5.5, m=0.38, belly=0.0, swell=0.0, sunk=0.0,
-                 camber=0.0, back=1.0, hump=0.0):
+                 camber=0.0, back=1.0, hump=0.0, belly_w=0.2, oval=0.0):
         self.H, self.p, self.m = H, p, m
         self.belly, self.swell, self.sunk = belly, swell, sunk
         self.camber, self.back, self.hump = camber, back, hump
+        self.belly_w, self.oval = belly_w, oval
 
     def u(self, x):
         return (x - X0) / (X1 - X0)
@@ -32,7 +33,16 @@ class Body:
         else:
             t = (u - m) / (1 - m)
             h = p + (H - p) * ((1 + math.cos(math.pi * t)) / 2) ** 1.1
-        return h * (1 + self.swell * math.exp(-((u - 0.45) / 0.3) ** 2))
+        h *= 1 + self.swell * math.exp(-((u - 0.45) / 0.3) ** 2)
+        if self.oval:
+            # toward an egg shape: a body swollen all round, not a diamond
+            c, top = 0.45, H * (1 + self.swell)
+            if u < c:
+                e = top * math.sqrt(max(0.0, 1 - ((c - u) / c) ** 2)) ** 0.8
+            else:
+                e = p + (top - p) * math.sqrt(max(0.0, 1 - ((u - c) / (1 - c)) ** 2))
+            h = lerp(h, e, self.oval)
+        return h
 
     def bend(self, u):
         return self.camber * math.sin(math.pi * min(max(u, 0), 1))
@@ -46,7 +56,7 @@ class Body:
     def bot(self, x):
         u = self.u(x)
         h = self.half(u)
-        h += self.belly * self.H * math.exp(-((u - 0.48) / 0.2) ** 2)
+        h += self.belly * self.H * math.exp(-((u - 0.48) / self.belly_w) ** 2)
         h -= self.sunk * self.H * math.exp(-((u - 0.55) / 0.18) ** 2)
         return h + self.bend(u)
 
@@ -85,7 +95,7 @@ class Fish:
         self.svg = svg
         self.o = o
         self.b = Body(**{k: o[k] for k in ("H", "p", "m", "belly", "swell", "sunk",
-                                            "camber", "back", "hump") if k in o})
+                                            "camber", "back", "hump", "belly_w", "oval") if k in o})
         self.rng = random.Random(o.get("seed", 1))
 
     # fin outlines: base points on the body and edge points
@@ -114,8 +124,10 @@ class Fish:
         elif d == "none":
             d_edge = None
         else:
-            d_edge = [(-6, b.top(-6) - 0.3 * H), (4, b.top(4) - 0.48 * H), (13, b.top(13) - 0.3 * H)]
-            xa, xb = -14, 15
+            # raked back from a tall front ray, as a real dorsal fin stands
+            d_edge = [(-9, b.top(-9) - 0.52 * H), (-2, b.top(-2) - 0.56 * H), (6, b.top(6) - 0.42 * H),
+                      (13, b.top(13) - 0.22 * H)]
+            xa, xb = -14, 16
         dors = None
         if d_edge:
             dors = ([(xa, b.top(xa) + 2)] + d_edge + [(xb, b.top(xb) + 2)], (lerp(xa, xb, 0.5), b.top(0)))
@@ -126,7 +138,7 @@ class Fish:
                 (-13, b.bot(-13)))
         return tail_f, dors, anal, pelv
 
-    def fin(self, pts, centre, colour, rays=True):
+    def fin(self, pts, centre, colour, rays=True, notched=False):
         o, out = self.o, []
         ol = o.get("outline", OUTLINE)
         ragged = o.get("ragged", False)
@@ -137,6 +149,14 @@ class Fish:
             edge = jagged(full_edge, self.rng, o.get("ragged_depth", 6), centre)
             shape = [pts[0]] + edge + [pts[-1]]
             d = poly(shape)
+        elif notched:
+            # a spiny fin: each ray stands out at the edge, the membrane dips
+            # between rays, so the fin never reads as a second rounded back
+            edge = []
+            for i, (x, y) in enumerate(jagged(full_edge, random.Random(1), 0, centre, n=3)):
+                k = 0.0 if i % 2 == 0 else 0.22
+                edge.append((lerp(x, centre[0], k * 0.4), lerp(y, centre[1], k)))
+            d = smooth([pts[0]] + edge + [pts[-1]], k=0.55)
         else:
             edge = full_edge
             d = smooth(pts)
@@ -180,7 +200,7 @@ class Fish:
         tail_fill = svg.lin([(0, fin_c), (1, mix(fin_c, "#ffffff", 0.35), 0.8)], 0, 0, 1, 0)
         out += self.fin(*tail_f, tail_fill)
         if dors:
-            out += self.fin(*dors, fin_c)
+            out += self.fin(*dors, o.get("dorsal_c", mix(fin_c, "#ffffff", 0.3)), notched=True)
         out += self.fin(*anal, fin_c)
         out += self.fin(*pelv, fin_c)
         if o.get("veil_second"):

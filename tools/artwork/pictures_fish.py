@@ -50,15 +50,29 @@ def pic_finrot(svg):
 
 @picture("stomach", 204, 148)
 def pic_stomach(svg):
-    w, h = svg.w, svg.h
-    svg.add(rect(0, 0, w, h, rx=6, fill=svg.lin([(0, "#e6eef2"), (1, "#b9c8d1")])))
-    # the tray, seen slightly from above
-    svg.add(path("M18,48 L186,44 L198,128 L6,132 Z", fill="#8fa3b0"))
-    svg.add(path("M24,52 L180,48 L190,122 L14,126 Z", fill=svg.lin([(0, "#f7fafb"), (1, "#d5dee4")])))
-    f = Fish(svg, H=17, belly=1.35, top="#6f7f68", mid="#a9b59c", belly_c="#f1ead8", fin="#b6a98c",
-             seed=5, iris="#e8c66a")
-    svg.add(ellipse(104, 108, 66, 8, fill="#000000", fill_opacity=0.12))
-    svg.add(f.draw(104, 70, 142, angle=2))
+    # a sick fish hanging listless near the bottom, its belly swollen round
+    water_bg(svg, bubbles=3, plants=False, sand_h=20)
+    plant(svg, 192, svg.h - 8, 56, "#2fa86b", 3)
+
+    def marks(f):
+        b = f.b
+        # the stretched, paler skin of the swollen belly and a reddened vent
+        belly = [(x, lerp(b.top(x), b.bot(x), 0.58)) for x in range(-24, 21, 4)] + \
+                [(x, b.bot(x) - 1.2) for x in range(20, -25, -4)]
+        return group([path(smooth(belly), fill="#fff8ea", fill_opacity=0.5),
+                      ellipse(19, b.bot(19) - 1.4, 2.6, 1.6, fill="#d6453a", fill_opacity=0.85)])
+
+    def over(f):
+        b = f.b
+        y = b.bot(19)
+        # a pale, stringy dropping trailing from the vent
+        pts = [(19, y), (23, y + 6), (21, y + 12), (26, y + 18), (24, y + 23)]
+        return group([path(smooth(pts, closed=False), fill="none", stroke="#f4f1e6", stroke_width=2.2,
+                           stroke_linecap="round"),
+                      path(smooth(pts, closed=False), fill="none", stroke="#b9b096", stroke_width=0.6)])
+    f = Fish(svg, H=17, belly=0.7, belly_w=0.32, oval=0.7, top="#6f7f68", mid="#a9b59c", belly_c="#f1ead8",
+             fin="#b6a98c", seed=5, iris="#e8c66a", pec=0.7)
+    svg.add(f.draw(100, 60, 138, angle=6, marks=marks, over=over))
     svg.add(frame_rect(svg))
 
 
@@ -119,19 +133,25 @@ def pic_mucus(svg):
     svg.add(frame_rect(svg))
 
 
+def cyst_lump(svg, x, y, r, rng, skin="#ff7a2e", edge="#8c2a00"):
+    """A whitish nodule raised under the skin: matte, its rim fading into the
+    skin, shaded below; no shine, so it does not read as a bubble."""
+    shade = path(blob(x + r * 0.12, y + r * 0.3, r * 1.08, rng, n=8, wobble=0.12), fill=edge, fill_opacity=0.22)
+    lump = path(blob(x, y, r, rng, n=8, wobble=0.16),
+                fill=svg.rad([(0, "#f2e6d0"), (0.5, "#ecd6b8"), (1, skin, 0.0)], cx=0.45, cy=0.42, r=0.55))
+    vessel = path(f"M{num(x - r * 1.2)},{num(y + r * 0.2)} q{num(r * 0.5)},{num(-r * 0.5)} {num(r * 0.9)},{num(-r * 0.2)}",
+                  fill="none", stroke="#c0392b", stroke_width=0.5, stroke_opacity=0.55)
+    return group([shade, lump, vessel])
+
+
 @picture("cyst", 204, 154)
 def pic_cyst(svg):
     water_bg(svg, bubbles=5)
+
     def marks(f):
         rng = random.Random(13)
-        out = []
-        spots = [(-14, -8, 4.5), (2, 6, 5.5), (12, -10, 3.6), (-2, -18, 3.2), (18, 4, 3.4), (-24, 6, 3.0), (8, 16, 2.8)]
-        for x, y, r in spots:
-            out.append(circle(x + 0.9, y + 1.2, r * 1.1, fill="#7a2d00", fill_opacity=0.25))
-            out.append(circle(x, y, r, fill=svg.rad([(0, "#fffdf2"), (0.6, "#f5e6c0"), (1, "#d9bf86")], cx=0.4, cy=0.35),
-                              stroke="#b89550", stroke_width=0.5))
-            out.append(circle(x - r * 0.35, y - r * 0.35, r * 0.25, fill="#ffffff", fill_opacity=0.9))
-        return group(out)
+        spots = [(-14, -8, 5), (2, 6, 6), (12, -10, 4.2), (-2, -18, 3.6), (18, 4, 3.8), (-24, 6, 3.4), (8, 16, 3.2)]
+        return group([cyst_lump(svg, x, y, r, rng) for x, y, r in spots])
     f = Fish(svg, H=27, p=6, m=0.42, hump=0.12, top="#e0450f", mid="#ff7a2e", belly_c="#ffd08a",
              fin="#ff9a4d", tail="veil", veil_second=True, anal=0.9, seed=15, iris="#1c1c1c", eye_r=4.8,
              scale_op=0.28, scale_c="#8c2a00", outline="#7a2d00")
@@ -140,34 +160,48 @@ def pic_cyst(svg):
 
 
 def argulus(x, y, s, angle=0, legs=False):
+    """A fish louse (Argulus) from above: a flat, round, dark-rimmed shield,
+    two small eyes at the front, a forked tail between the rear lobes."""
     g = []
     if legs:
         for sgn in (-1, 1):
             for k in range(4):
-                yy = -1 + k * 2.2
-                g.append(path(f"M{num(sgn * 3)},{num(yy)} Q{num(sgn * 6.5)},{num(yy + 0.5)} {num(sgn * 7.5)},{num(yy + 2)}",
-                              fill="none", stroke="#5d7d3a", stroke_width=0.5))
-    g += [path("M0,-6 C5,-6 6.5,-2 6.5,1.5 C6.5,4 4,5 2.5,5.2 L1.2,8.8 H-1.2 L-2.5,5.2 C-4,5 -6.5,4 -6.5,1.5 C-6.5,-2 -5,-6 0,-6 Z",
-               fill="#b9dc94", fill_opacity=0.9, stroke="#4f6f2f", stroke_width=0.6),
-          path("M-1,8.8 L-2.4,11 M1,8.8 L2.4,11", stroke="#4f6f2f", stroke_width=0.8, stroke_linecap="round"),
-          circle(-2.6, -0.2, 1.5, fill="none", stroke="#4f6f2f", stroke_width=0.6),
-          circle(2.6, -0.2, 1.5, fill="none", stroke="#4f6f2f", stroke_width=0.6),
-          circle(-1.5, -3.6, 0.7, fill="#1c1c1c"), circle(1.5, -3.6, 0.7, fill="#1c1c1c"),
-          ellipse(0, 2.6, 1.2, 1.8, fill="#7fa85a", fill_opacity=0.7)]
+                yy = 0.2 + k * 1.5
+                g.append(path(f"M{num(sgn * 4)},{num(yy)} Q{num(sgn * 7.8)},{num(yy + 0.3)} {num(sgn * 8.8)},{num(yy + 1.6)}",
+                              fill="none", stroke="#2f3a12", stroke_width=0.6, stroke_linecap="round"))
+    shield = ("M0,-6.5 C4.6,-6.5 7,-3.2 7,0.6 C7,3.8 5.6,6 3.6,6.8 C2.6,5.2 1.8,4.4 1.2,4.2 L-1.2,4.2 "
+              "C-1.8,4.4 -2.6,5.2 -3.6,6.8 C-5.6,6 -7,3.8 -7,0.6 C-7,-3.2 -4.6,-6.5 0,-6.5 Z")
+    g += [path(shield, fill="#6f7d2e", fill_opacity=0.95, stroke="#26300c", stroke_width=0.9),
+          path("M0,-4.9 C3.3,-4.9 5,-2.5 5,0.5 C5,2.6 3.4,3.4 0,3.4 C-3.4,3.4 -5,2.6 -5,0.5 C-5,-2.5 -3.3,-4.9 0,-4.9 Z",
+               fill="#b3be6e", fill_opacity=0.6),
+          path("M0,-3.4 V3 M0,0.4 L-2.2,2.6 M0,0.4 L2.2,2.6", fill="none", stroke="#4a5718", stroke_width=0.7,
+               stroke_linecap="round"),
+          path("M-1.1,4.2 C-1.3,6.5 -0.9,8.2 0,8.6 C0.9,8.2 1.3,6.5 1.1,4.2 Z", fill="#55621f", stroke="#26300c",
+               stroke_width=0.5),
+          circle(-1.7, -4.4, 0.55, fill="#111111"), circle(1.7, -4.4, 0.55, fill="#111111")]
     return group(g, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(s)})")
 
 
 @picture("hebpla", 204, 136)
 def pic_hebpla(svg):
     water_bg(svg, bubbles=4)
+    lice = [(-18, -6, 1.0, 80), (4, 8, 1.05, 100), (14, -9, 0.85, 70), (-4, -15, 0.8, 95), (37, 6, 0.8, 120)]
+
     def marks(f):
-        b = f.b
-        return group([argulus(-16, -6, 0.7, 80), argulus(4, 8, 0.75, 100), argulus(14, -8, 0.6, 70),
-                      argulus(-4, -14, 0.55, 95), argulus(36, 5, 0.55, 120), argulus(0, b.bot(0) + 3, 0.5, 140)])
-    f = Fish(svg, H=18, top="#5d7a4a", mid="#a9b98a", belly_c="#f2efd9", fin="#c7c39a", seed=17, iris="#e7c65a")
-    svg.add(f.draw(86, 72, 134, angle=-4, marks=marks))
-    # one louse swimming free, drawn larger
-    svg.add(argulus(176, 30, 1.5, 200, legs=True))
+        out = []
+        for x, y, s, a in lice:
+            # each louse sits on a reddened bite
+            out.append(circle(x, y, 5.5 * s, fill="#e05a4a", fill_opacity=0.35))
+            out.append(argulus(x, y, s * 0.85, a))
+        return group(out)
+    # a pale fish, so the dark lice stand out as they do on a real one
+    f = Fish(svg, H=18, top="#7d8c99", mid="#c3ccd3", belly_c="#f4f2ec", fin="#d6dadc", seed=17, iris="#e7c65a")
+    svg.add(f.draw(78, 72, 128, angle=-4, marks=marks))
+    lx, ly, lr = 168, 50, 30
+    svg.add(line(88, 66, lx - lr * 0.95, ly + 8, stroke="#ffffff", stroke_width=1.2, stroke_dasharray="3,2"))
+    lens(svg, lx, ly, lr, fill=("#eef6fa", "#cfe2ea"))
+    svg.add(argulus(lx, ly - 1, 2.9, -12, legs=True))
+    lens_gloss(svg, lx, ly, lr)
     svg.add(frame_rect(svg))
 
 
@@ -272,17 +306,28 @@ def pic_wound(svg):
 @picture("tb", 204, 154)
 def pic_tb(svg):
     water_bg(svg, bubbles=3, murky=("#d7e8d9", "#7fa79a"))
+    # a healthy fish of the same kind behind, to measure the wasted one by
+    svg.add(Fish(svg, H=20, top="#62806f", mid="#a9bdb0", belly_c="#eef0e6", fin="#c2ccb9", seed=45,
+                 iris="#e0c46a").draw(160, 30, 62, angle=-2, flip=True))
+
     def marks(f):
+        b = f.b
         rng = random.Random(43)
-        out = []
-        for x, y in f.spots_inside(8, 3, rng):
-            out.append(circle(x, y, rng.uniform(1.2, 2.2), fill="#e9e6dc", stroke="#a59f8a", stroke_width=0.5))
-        for x, y in f.spots_inside(4, 3, rng):
-            out.append(path(blob(x, y, rng.uniform(1.5, 2.6), rng, n=7), fill="#c9453e", fill_opacity=0.7))
+        # hollow belly in shadow, the ribs showing through, and a few sores
+        hollow = [(x, b.bot(x) - 1) for x in range(-24, 18, 3)]
+        out = [path(smooth(hollow, closed=False), fill="none", stroke="#3d4638", stroke_width=2.4,
+                    stroke_opacity=0.35, stroke_linecap="round")]
+        for x in range(-22, 12, 5):
+            y0 = lerp(b.top(x), b.bot(x), 0.45)
+            out.append(path(f"M{num(x)},{num(y0)} q2.5,{num((b.bot(x) - y0) * 0.5)} 1,{num(b.bot(x) - y0 - 1.5)}",
+                            fill="none", stroke="#3d4638", stroke_width=0.7, stroke_opacity=0.35))
+        for x, y, r in [(6, -4, 2.2), (-10, 3, 1.6)]:
+            out.append(path(blob(x, y, r, rng, n=7), fill="#b8433a", fill_opacity=0.7))
         return group(out)
-    f = Fish(svg, H=13, p=5, sunk=0.35, camber=3.5, top="#6f786e", mid="#a6ad9f", belly_c="#e1ddcf", fin="#c2c0ad",
-             ragged=True, ragged_depth=4, seed=47, eye_r=3.8, iris="#c9b66a")
-    svg.add(f.draw(98, 70, 156, angle=4, marks=marks))
+    # thin, the back bent, fins frayed, the eye bulging
+    f = Fish(svg, H=11, p=4.2, sunk=0.5, camber=-7, top="#6f786e", mid="#a6ad9f", belly_c="#d9d4c4",
+             fin="#c2c0ad", ragged=True, ragged_depth=3, seed=47, eye_r=4.4, iris="#c9b66a")
+    svg.add(f.draw(96, 92, 150, angle=9, marks=marks))
     svg.add(frame_rect(svg))
 
 
@@ -303,7 +348,55 @@ def pic_dropsy(svg):
         for x, y in f.spots_inside(10, 3, rng):
             out.append(circle(x, y, rng.uniform(0.9, 1.6), fill="#d62d2d", fill_opacity=0.85))
         return group(out)
-    f = Fish(svg, H=21, swell=0.45, belly=0.3, top="#b5731f", mid="#e2a54a", belly_c="#f7dca6", fin="#e9b467",
+    f = Fish(svg, H=21, swell=0.45, belly=0.3, oval=0.85, top="#b5731f", mid="#e2a54a", belly_c="#f7dca6", fin="#e9b467",
              seed=59, eye_r=5, iris="#d9a441", scales=False, outline="#6b4210")
     svg.add(f.draw(98, 70, 148, angle=-2, marks=marks))
+    svg.add(frame_rect(svg))
+
+
+def fish_flea(x, y, s, angle=0, legs=True):
+    """A fish flea: a blood-sucking isopod with a long, segmented body, dark
+    red to nearly black, big enough to see on the fish."""
+    g = []
+    if legs:
+        for k in range(6):
+            yy = -3.6 + k * 1.6
+            for sgn in (-1, 1):
+                g.append(path(f"M{num(sgn * 2.4)},{num(yy)} q{num(sgn * 1.6)},0.2 {num(sgn * 2.2)},1.5",
+                              fill="none", stroke="#2a0707", stroke_width=0.5, stroke_linecap="round"))
+    for sgn in (-1, 1):
+        g.append(path(f"M{num(sgn * 0.8)},-6.2 L{num(sgn * 2.6)},-8.4", stroke="#2a0707", stroke_width=0.45,
+                      stroke_linecap="round"))
+    g.append(path("M-2,5.2 L-2.8,7.6 L0,8.3 L2.8,7.6 L2,5.2 Z", fill="#3e0b0b"))
+    g.append(path("M0,-6.5 C2.5,-6.5 3.1,-4.2 3.1,-1 C3.1,3 2.5,5.6 0,6.6 C-2.5,5.6 -3.1,3 -3.1,-1 C-3.1,-4.2 -2.5,-6.5 0,-6.5 Z",
+                  fill="#5c1111", stroke="#1e0404", stroke_width=0.5))
+    for k in range(8):
+        yy = -4.4 + k * 1.35
+        hw = 3.1 * math.sqrt(max(0.0, 1 - (yy / 6.6) ** 2))
+        g.append(path(f"M{num(-hw)},{num(yy)} Q0,{num(yy + 0.9)} {num(hw)},{num(yy)}", fill="none",
+                      stroke="#a0403a", stroke_width=0.4, stroke_opacity=0.8))
+    g += [ellipse(0, -5.4, 1.9, 1.1, fill="#2e0707"),
+          circle(-1.1, -5.6, 0.45, fill="#000000"), circle(1.1, -5.6, 0.45, fill="#000000"),
+          path("M-1.8,-3.5 C-2.2,-0.5 -2,2.5 -1.2,4.5", fill="none", stroke="#ffffff", stroke_width=0.6,
+               stroke_opacity=0.3, stroke_linecap="round")]
+    return group(g, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(s)})")
+
+
+@picture("madpla", 204, 195)
+def pic_madpla(svg):
+    water_bg(svg, bubbles=4, plants=False, sand_h=26)
+    plant(svg, 12, svg.h - 10, 70, "#2fa86b", 3)
+    fleas = [(-30, -4, 1.1, 100), (-6, 9, 1.2, 80), (12, -11, 1.0, 115), (34, 3, 0.9, 95)]
+
+    def marks(f):
+        return group([fish_flea(x, y, s, a) for x, y, s, a in fleas])
+    f = Fish(svg, H=19, top="#7d8c99", mid="#c3ccd3", belly_c="#f4f2ec", fin="#d6dadc", seed=39, iris="#e7c65a")
+    svg.add(f.draw(96, 64, 150, angle=-3, marks=marks))
+    # fed fleas drop off and rest on the bottom before coming back
+    svg.add(fish_flea(36, svg.h - 16, 1.7, 70))
+    lx, ly, lr = 150, 142, 40
+    svg.add(line(92, 78, lx - lr * 0.7, ly - lr * 0.72, stroke="#ffffff", stroke_width=1.2, stroke_dasharray="3,2"))
+    lens(svg, lx, ly, lr, fill=("#eef6fa", "#cfe2ea"))
+    svg.add(fish_flea(lx, ly + 2, 4.2, -30))
+    lens_gloss(svg, lx, ly, lr)
     svg.add(frame_rect(svg))

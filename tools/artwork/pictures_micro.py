@@ -7,77 +7,99 @@ from svgkit import *
 from fish import *
 from scenery import *
 
+def oodinium_cell(svg, x, y, rx, ang, rng):
+    """One Oodinium cell as the microscope shows it: oval, golden, granular."""
+    ry = rx * 0.74
+    g = [ellipse(0, 0, rx, ry, fill=svg.rad([(0, "#f3d58a"), (0.7, "#d9a448"), (1, "#a8742a")]),
+                 stroke="#7c5418", stroke_width=1.1)]
+    for _ in range(int(rx * 3)):
+        a = rng.uniform(0, 2 * math.pi)
+        d = math.sqrt(rng.uniform(0, 1)) * 0.82
+        g.append(circle(math.cos(a) * rx * d, math.sin(a) * ry * d, rng.uniform(0.6, 1.3),
+                        fill=rng.choice(["#6b4715", "#8a5f1f", "#5b3b10"]), fill_opacity=0.8))
+    g.append(ellipse(rx * 0.15, -ry * 0.1, rx * 0.3, ry * 0.32, fill="#fbeec5", fill_opacity=0.75))
+    g.append(ellipse(-rx * 0.35, -ry * 0.45, rx * 0.3, ry * 0.16, fill="#ffffff", fill_opacity=0.35))
+    return group(g, transform=f"translate({num(x)},{num(y)}) rotate({num(ang)})")
+
+
+def velvet_dust(n, seed=7):
+    """The fine gold-rust dust Oodinium leaves over a fish's skin and fins."""
+    def marks(f):
+        rng = random.Random(seed)
+        out = [circle(x, y, rng.uniform(0.5, 0.9), fill=rng.choice(["#e8b23a", "#f4cf63", "#c98a1e"]))
+               for x, y in f.spots_inside(n, 1.0, rng)]
+        return group(out)
+    return marks
+
+
 @picture("in_pa1", 204, 162)
 def pic_in_pa1(svg):
-    cx, cy, r = micro_field(svg)
+    water_bg(svg, bubbles=3, plants=False)
+    plant(svg, 10, svg.h - 6, 64, "#2fa86b", 3)
+    f = Fish(svg, H=18, top="#5b6f63", mid="#9fae8f", belly_c="#efe6c8", fin="#c2bc92", seed=21, iris="#e6c15a")
+    svg.add(f.draw(74, 68, 124, angle=-4, marks=velvet_dust(160)))
+    lx, ly, lr = 158, 104, 40
+    svg.add(line(80, 76, lx - lr * 0.92, ly - 12, stroke="#ffffff", stroke_width=1.2, stroke_dasharray="3,2"))
+    lens(svg, lx, ly, lr)
     rng = svg.rng
-    cells = []
-    tries = 0
-    while len(cells) < 7 and tries < 500:
-        tries += 1
-        rx = rng.uniform(15, 22)
-        ry = rx * rng.uniform(0.65, 0.8)
-        x = rng.uniform(cx - r + rx + 4, cx + r - rx - 4)
-        y = rng.uniform(cy - r + rx + 4, cy + r - rx - 4)
-        if math.hypot(x - cx, y - cy) + rx > r - 5:
-            continue
-        if any(math.hypot(x - a, y - b) < rx + c + 4 for a, b, c in cells):
-            continue
-        cells.append((x, y, rx))
-        ang = rng.uniform(-60, 60)
-        g = [ellipse(0, 0, rx, ry, fill=svg.rad([(0, "#f3d58a"), (0.7, "#d9a448"), (1, "#a8742a")]),
-                     stroke="#7c5418", stroke_width=1.1)]
-        for _ in range(int(rx * 3)):
-            a = rng.uniform(0, 2 * math.pi)
-            d = math.sqrt(rng.uniform(0, 1)) * 0.82
-            g.append(circle(math.cos(a) * rx * d, math.sin(a) * ry * d, rng.uniform(0.6, 1.3),
-                            fill=rng.choice(["#6b4715", "#8a5f1f", "#5b3b10"]), fill_opacity=0.8))
-        g.append(ellipse(rx * 0.15, -ry * 0.1, rx * 0.3, ry * 0.32, fill="#fbeec5", fill_opacity=0.75))
-        g.append(ellipse(-rx * 0.35, -ry * 0.45, rx * 0.3, ry * 0.16, fill="#ffffff", fill_opacity=0.35))
-        svg.add(group(g, transform=f"translate({num(x)},{num(y)}) rotate({num(ang)})"))
-    scale_bar(svg, svg.w - 44, svg.h - 12, 30)
+    for x, y, rx, a in [(-14, -14, 13, -20), (14, -6, 12, 35), (-8, 16, 11, 10), (18, 20, 8, -40)]:
+        svg.add(oodinium_cell(svg, lx + x, ly + y, rx, a, rng))
+    lens_gloss(svg, lx, ly, lr)
     svg.add(frame_rect(svg))
 
+
+def trichodina(svg, x0, y0, R, rng):
+    """Trichodina from above: a disc fringed with cilia round a ring of hooked denticles."""
+    g = []
+    fringe = R / 8.3
+    for i in range(110):
+        a = 2 * math.pi * i / 110
+        g.append(line(math.cos(a) * R, math.sin(a) * R, math.cos(a + 0.03) * (R + fringe), math.sin(a + 0.03) * (R + fringe),
+                      stroke="#6f8577", stroke_width=0.6, stroke_opacity=0.7))
+    g.append(circle(0, 0, R, fill=svg.rad([(0, "#f1f6f2"), (0.75, "#dbe6de"), (1, "#bccdc2")]), stroke="#5f7567", stroke_width=1.2))
+    g.append(circle(0, 0, R * 0.88, fill="none", stroke="#7f978a", stroke_width=0.8, stroke_dasharray="2,1.6"))
+    for _ in range(int(R * 1.2)):
+        a = rng.uniform(0, 2 * math.pi)
+        d = R * math.sqrt(rng.uniform(0.05, 0.7))
+        g.append(circle(math.cos(a) * d, math.sin(a) * d, rng.uniform(0.5, 1.1), fill="#8fa397", fill_opacity=0.7))
+    # the ring of hooked denticles that gives the parasite its grip
+    n = 24
+    r0, r1 = R * 0.42, R * 0.66
+    k = R / 50
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        ca, sa = math.cos(a), math.sin(a)
+        px, py = -sa, ca
+        bx, by = ca * r1, sa * r1
+        g.append(line(ca * r0, sa * r0, bx, by, stroke="#2f3b34", stroke_width=1.1))
+        g.append(path(f"M{num(bx)},{num(by)} Q{num(bx + (px * 5 + ca * 2) * k)},{num(by + (py * 5 + sa * 2) * k)} {num(bx + (px * 7 + ca * 6) * k)},{num(by + (py * 7 + sa * 6) * k)}",
+                      fill="none", stroke="#2f3b34", stroke_width=1.3, stroke_linecap="round"))
+    g.append(path(f"M{num(-R * 0.22)},{num(R * 0.12)} A{num(R * 0.25)},{num(R * 0.25)} 0 1 1 {num(R * 0.22)},{num(R * 0.12)}",
+                  fill="none", stroke="#9a86ad", stroke_width=4.5 * k, stroke_opacity=0.55, stroke_linecap="round"))
+    return group(g, transform=f"translate({num(x0)},{num(y0)})")
+
+
+def slime_patches(seed, n=6):
+    """Greyish-white, cloudy patches of extra slime on the skin."""
+    def marks(f):
+        rng = random.Random(seed)
+        return group([path(blob(x, y, rng.uniform(4, 7), rng, n=9, wobble=0.35), fill="#eef2f4", fill_opacity=0.6)
+                      for x, y in f.spots_inside(n, 4, rng)])
+    return marks
 
 
 @picture("hebrakang", 204, 202)
 def pic_hebrakang(svg):
-    cx, cy, r = micro_field(svg, tint=("#f6fbf8", "#d9e7df"))
-    rng = svg.rng
-
-    def trichodina(x0, y0, R):
-        g = []
-        for i in range(110):
-            a = 2 * math.pi * i / 110
-            g.append(line(math.cos(a) * R, math.sin(a) * R, math.cos(a + 0.03) * (R + 6), math.sin(a + 0.03) * (R + 6),
-                          stroke="#6f8577", stroke_width=0.6, stroke_opacity=0.7))
-        g.append(circle(0, 0, R, fill=svg.rad([(0, "#f1f6f2"), (0.75, "#dbe6de"), (1, "#bccdc2")]), stroke="#5f7567", stroke_width=1.2))
-        g.append(circle(0, 0, R * 0.88, fill="none", stroke="#7f978a", stroke_width=0.8, stroke_dasharray="2,1.6"))
-        for _ in range(60):
-            a = rng.uniform(0, 2 * math.pi)
-            d = R * math.sqrt(rng.uniform(0.05, 0.7))
-            g.append(circle(math.cos(a) * d, math.sin(a) * d, rng.uniform(0.5, 1.1), fill="#8fa397", fill_opacity=0.7))
-        # the ring of hooked denticles that gives the parasite its grip
-        n = 24
-        r0, r1 = R * 0.42, R * 0.66
-        for i in range(n):
-            a = 2 * math.pi * i / n
-            ca, sa = math.cos(a), math.sin(a)
-            px, py = -sa, ca
-            bx, by = ca * r1, sa * r1
-            g.append(line(ca * r0, sa * r0, bx, by, stroke="#2f3b34", stroke_width=1.1))
-            g.append(path(f"M{num(bx)},{num(by)} Q{num(bx + px * 5 + ca * 2)},{num(by + py * 5 + sa * 2)} {num(bx + px * 7 + ca * 6)},{num(by + py * 7 + sa * 6)}",
-                          fill="none", stroke="#2f3b34", stroke_width=1.3, stroke_linecap="round"))
-            g.append(path(f"M{num(ca * r0)},{num(sa * r0)} l{num(-px * 3 - ca * 2)},{num(-py * 3 - sa * 2)}",
-                          fill="none", stroke="#2f3b34", stroke_width=0.9, stroke_linecap="round"))
-        g.append(path(f"M{num(-R * 0.22)},{num(R * 0.12)} A{num(R * 0.25)},{num(R * 0.25)} 0 1 1 {num(R * 0.22)},{num(R * 0.12)}",
-                      fill="none", stroke="#9a86ad", stroke_width=4.5, stroke_opacity=0.55, stroke_linecap="round"))
-        return group(g, transform=f"translate({num(x0)},{num(y0)})")
-
-    svg.add(trichodina(cx - 18, cy - 14, 50))
+    water_bg(svg, bubbles=4, plants=False, sand_h=22)
+    plant(svg, 12, svg.h - 8, 70, "#2fa86b", 3)
+    f = Fish(svg, H=19, top="#6d5a8a", mid="#a592c0", belly_c="#ece6f4", fin="#c0b2d6", seed=25, iris="#e6c15a")
+    svg.add(f.draw(74, 56, 130, angle=-4, marks=slime_patches(27, 7)))
+    lx, ly, lr = 132, 140, 52
+    svg.add(line(80, 64, lx - lr * 0.5, ly - lr * 0.86, stroke="#ffffff", stroke_width=1.2, stroke_dasharray="3,2"))
+    lens(svg, lx, ly, lr, fill=("#f6fbf8", "#d9e7df"))
+    svg.add(trichodina(svg, lx - 8, ly - 8, 30, svg.rng))
     # the same parasite from the side: a bell with a fringe of cilia at its rim
     side = [path("M-18,8 C-18,-16 18,-16 18,8 Z", fill=svg.lin([(0, "#eef4f0"), (1, "#c7d6cc")]), stroke="#5f7567", stroke_width=1.1),
-            path("M-10,-8 C-4,-14 6,-12 9,-6", fill="none", stroke="#5f7567", stroke_width=0.8, stroke_dasharray="1.5,1.2"),
             rect(-18, 6, 36, 4, rx=2, fill="#9fb3a6")]
     for i in range(19):
         x = -18 + i * 2
@@ -85,8 +107,8 @@ def pic_hebrakang(svg):
     for i in range(9):
         x = -14 + i * 3.5
         side.append(line(x, 5, x + 1, 9, stroke="#2f3b34", stroke_width=1))
-    svg.add(group(side, transform=f"translate({num(cx + 46)},{num(cy + 50)}) rotate(-12) scale(1.4)"))
-    scale_bar(svg, svg.w - 44, svg.h - 12, 30)
+    svg.add(group(side, transform=f"translate({num(lx + 22)},{num(ly + 28)}) rotate(-12) scale(0.55)"))
+    lens_gloss(svg, lx, ly, lr)
     svg.add(frame_rect(svg))
 
 
@@ -137,51 +159,25 @@ def monogenean(svg, length, rng, curve):
 
 @picture("pingsai", 204, 151)
 def pic_pingsai(svg):
-    cx, cy, r = micro_field(svg, tint=("#f7fbff", "#d8e6ee"))
-    svg.add(group(monogenean(svg, 100, svg.rng, 7), transform=f"translate({num(cx - 52)},{num(cy - 30)}) rotate(16)"))
-    svg.add(group(monogenean(svg, 84, svg.rng, -6), transform=f"translate({num(cx + 44)},{num(cy + 36)}) rotate(200)"))
-    scale_bar(svg, svg.w - 42, svg.h - 12, 28)
-    svg.add(frame_rect(svg))
+    water_bg(svg, bubbles=4, plants=False)
+    plant(svg, 10, svg.h - 6, 64, "#2fa86b", 3)
 
-
-@picture("madpla", 204, 195)
-def pic_madpla(svg):
-    cx, cy, r = micro_field(svg, tint=("#fbfcf6", "#e2e6cf"))
-    body = "#d9b47a"
-    dark = "#7a5a2a"
-    g = []
-    # legs first, hooked at the tips
-    for k in range(7):
-        y = -22 + k * 8
-        for sgn in (-1, 1):
-            x0 = sgn * 15
-            g.append(path(f"M{num(x0)},{num(y)} Q{num(sgn * 25)},{num(y - 2)} {num(sgn * 28)},{num(y + 5)} L{num(sgn * 26)},{num(y + 7)}",
-                          fill="none", stroke=dark, stroke_width=1.3, stroke_linecap="round", stroke_linejoin="round"))
-    # antennae
-    for sgn in (-1, 1):
-        g.append(path(f"M{num(sgn * 4)},-38 Q{num(sgn * 14)},-52 {num(sgn * 24)},-56", fill="none", stroke=dark, stroke_width=1.1))
-        g.append(path(f"M{num(sgn * 6)},-36 Q{num(sgn * 18)},-44 {num(sgn * 30)},-44", fill="none", stroke=dark, stroke_width=0.9))
-    # tail fan
-    g.append(path("M-12,36 C-16,48 -8,58 0,58 C8,58 16,48 12,36 Z", fill=body, fill_opacity=0.9, stroke=dark, stroke_width=1))
-    for sgn in (-1, 1):
-        g.append(ellipse(sgn * 12, 52, 4, 7, fill=body, fill_opacity=0.85, stroke=dark, stroke_width=0.8, transform=f"rotate({num(sgn * -20)} {num(sgn * 12)} 52)"))
-    # segmented body
-    widths = [10, 15, 17, 18, 18, 17, 16, 14, 12, 11, 10, 9]
-    y = -32
-    for i, w in enumerate(widths):
-        hgt = 8 if i < 8 else 4.5
-        g.append(path(f"M{num(-w)},{num(y + hgt)} Q{num(-w)},{num(y)} 0,{num(y - 1.5)} Q{num(w)},{num(y)} {num(w)},{num(y + hgt)} Q0,{num(y + hgt + 2.5)} {num(-w)},{num(y + hgt)} Z",
-                      fill=mix(body, "#ffffff", 0.15 if i % 2 else 0), fill_opacity=0.95, stroke=dark, stroke_width=0.9))
-        y += hgt
-    # head with eyes
-    g.append(path("M-10,-30 C-10,-42 10,-42 10,-30 Z", fill=body, stroke=dark, stroke_width=1))
-    g += [ellipse(-6, -34, 2.6, 2, fill="#2a1d0d"), ellipse(6, -34, 2.6, 2, fill="#2a1d0d")]
-    # gut shadow and pigment
-    g.append(path("M0,-26 C-3,-6 3,14 0,34", fill="none", stroke="#8c6a36", stroke_width=3, stroke_opacity=0.45))
-    for _ in range(26):
-        g.append(circle(svg.rng.uniform(-13, 13), svg.rng.uniform(-26, 32), svg.rng.uniform(0.5, 1.1), fill="#6b4a20", fill_opacity=0.55))
-    svg.add(group(g, transform=f"translate({num(cx)},{num(cy - 2)}) rotate(-18) scale(1.2)"))
-    scale_bar(svg, svg.w - 44, svg.h - 12, 30)
+    def marks(f):
+        b = f.b
+        # gills swollen and reddened, the cover held open
+        gx = -31
+        gt, gb = b.top(gx) * 0.75, b.bot(gx) * 0.75
+        return group([path(f"M{num(gx - 1)},{num(gt)} C{num(gx + 7)},{num(gt * 0.4)} {num(gx + 7)},{num(gb * 0.4)} {num(gx - 1)},{num(gb)} Z",
+                           fill="#e0484a", fill_opacity=0.8),
+                      path(f"M{num(gx + 1)},{num(gt * 0.6)} q3,{num(-gt * 0.6)} 0,{num(-gt * 1.2)}", fill="none",
+                           stroke="#a01a22", stroke_width=0.8)])
+    f = Fish(svg, H=18, top="#3d6f8f", mid="#86b4cf", belly_c="#e6f2f6", fin="#a9cfe0", seed=31, iris="#e6c15a")
+    svg.add(f.draw(70, 66, 124, angle=-3, marks=marks))
+    lx, ly, lr = 156, 98, 42
+    svg.add(line(42, 66, lx - lr * 0.95, ly - 6, stroke="#ffffff", stroke_width=1.2, stroke_dasharray="3,2"))
+    lens(svg, lx, ly, lr, fill=("#f7fbff", "#d8e6ee"))
+    svg.add(group(monogenean(svg, 58, svg.rng, 4), transform=f"translate({num(lx - 26)},{num(ly - 18)}) rotate(34)"))
+    lens_gloss(svg, lx, ly, lr)
     svg.add(frame_rect(svg))
 
 

@@ -29,8 +29,11 @@ def pic_water(svg):
     svg.add(path("M120,152 C104,150 98,120 84,100", fill="none", stroke="#5f7d91", stroke_width=1.6))
     for bx in (56, 66, 76, 86):
         bubble(svg, bx, 97, 1.8)
+    # chlorine leaving the standing water, as on the chlorine page
     for i, x in enumerate((44, 68, 92)):
-        wisp(svg, x, 86, 40 + i * 6, "#c7d3da", width=3, lean=10 + i * 4)
+        for k in range(5):
+            svg.add(circle(x + math.sin(k * 1.7 + i) * 3 + k * 2, 84 - k * 9 - i * 2, 1.8 + k * 0.7,
+                           fill="#c9e264", fill_opacity=0.6 - k * 0.09))
     clock(svg, 130, 50, 15)
     arrow(svg, [(152, 108), (166, 108)], "#2f8fd1", width=4, head=7)
     x, wy, ww, wh = tank(svg, 176, 82, 68, 78, level=0.14)

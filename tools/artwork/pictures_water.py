@@ -126,20 +126,31 @@ def bolt(x, y, s, colour="#8d6a4a"):
 def pic_metal(svg):
     room_bg(svg, 236)
     x, wy, ww, wh = tank(svg, 14, 40, 211, 190, level=0.1)
-    plant(svg, 196, 210, 90, "#2fa86b", 4)
+    # the water itself turned rust-brown, strongest by the metal
+    svg.add(rect(x, wy, ww, wh, fill=svg.lin([(0, "#b8641f", 0.3), (1, "#b8641f", 0.06)], 0, 0, 1, 0.6)))
+    plant(svg, 196, 210, 90, "#2fa86b", 3)
     rng = random.Random(83)
-    # rust seeping from a metal bracket and a dropped bolt
-    for i in range(9):
-        svg.add(path(blob(50 + i * 3 + rng.uniform(-4, 4), 70 + i * 14, 9 + i * 1.6, rng, n=8, wobble=0.3),
-                     fill="#c0692a", fill_opacity=0.13 + 0.02 * (9 - i)))
-    for i in range(5):
-        svg.add(path(blob(168 - i * 6, 200 - i * 11, 7 + i * 2, rng, n=8, wobble=0.3), fill="#a6582a", fill_opacity=0.16))
+    # a rusting bracket with its bolts, rust running down the glass below it
     svg.add(path("M30,34 H70 V44 H40 V108 H30 Z", fill=svg.lin([(0, "#9a5a2a"), (1, "#6e3c18")], 0, 0, 1, 0), stroke="#4a2a10", stroke_width=1))
     for _ in range(14):
         svg.add(circle(rng.uniform(31, 39), rng.uniform(46, 104), rng.uniform(0.8, 2), fill="#d9803a", fill_opacity=0.8))
+    for i, x0 in enumerate((31, 34.5, 38)):
+        pts = [(x0, 108), (x0 + 0.8, 130 + i * 8), (x0 - 0.6, 150 + i * 10), (x0 + 0.4, 168 + i * 12)]
+        svg.add(path(smooth(pts, closed=False), fill="none", stroke="#9a4e1a", stroke_width=1.6 - i * 0.3,
+                     stroke_opacity=0.55, stroke_linecap="round"))
     svg.add(bolt(35, 60, 1.0))
     svg.add(bolt(35, 92, 1.0))
     svg.add(bolt(58, 39, 0.8))
+    # flakes of rust sinking and settled on the sand
+    for _ in range(34):
+        fx = rng.uniform(44, 150) if rng.random() < 0.7 else rng.uniform(150, 210)
+        fy = rng.uniform(60, 214)
+        s = rng.uniform(1.2, 2.6)
+        svg.add(path(poly([(fx - s, fy - s * 0.4), (fx + s * 0.6, fy - s * 0.7), (fx + s, fy + s * 0.3), (fx - s * 0.3, fy + s * 0.6)]),
+                     fill=rng.choice(["#a6521c", "#c0692a", "#7e3c12"]), fill_opacity=0.85))
+    for _ in range(5):
+        svg.add(path(blob(rng.uniform(40, 190), 219 + rng.uniform(-1, 2), rng.uniform(6, 11), rng, n=8, wobble=0.3, sy=0.3),
+                     fill="#a6521c", fill_opacity=0.55))
     svg.add(group([rect(-10, -3, 20, 6, rx=1, fill="#8d6a4a", stroke="#4a3320", stroke_width=0.8),
                    path("M-10,-3 V3 M-6,-3 V3 M-2,-3 V3 M2,-3 V3 M6,-3 V3", stroke="#4a3320", stroke_width=0.6),
                    bolt(13, 0, 0.9)], transform="translate(168,212) rotate(-8)"))
