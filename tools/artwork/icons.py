@@ -6,6 +6,7 @@ import random
 from svgkit import *
 from fish import *
 from scenery import *
+from pictures_fish import argulus, cyst_lump, fish_flea, anchor_worm
 from pictures_micro import meander
 
 # ---------------------------------------------------------------------------
@@ -13,8 +14,8 @@ from pictures_micro import meander
 # emoji icons beside them (no outlines, few flat colours, dark dot eyes).
 
 def icon_fish(svg, cx, cy, length, body, fin, H=22.0, p=6.0, belly=0.0, swell=0.0, flip=False, angle=0.0,
-              tail="fork", ragged=None, marks=None, eye="#1c1c1c", eye_r=None, hump=0.0, m=0.38):
-    b = Body(H=H, p=p, belly=belly, swell=swell, hump=hump, m=m)
+              tail="fork", ragged=None, marks=None, eye="#1c1c1c", eye_r=None, hump=0.0, m=0.38, **shape):
+    b = Body(H=H, p=p, belly=belly, swell=swell, hump=hump, m=m, **shape)
     out = []
     if tail == "fork":
         t = [(18, -p), (36, -0.55 * H), (52, -0.95 * H), (44, 0), (52, 0.95 * H), (36, 0.55 * H), (18, p)]
@@ -140,6 +141,95 @@ def ic_dropsy(svg):
                     out.append(path(f"M{num(x - 3)},{num(y - 3.5)} L{num(x + 4.5)},{num(y)} L{num(x - 3)},{num(y + 3.5)} Z", fill="#ff822d"))
         return group(out)
     icon_fish(svg, 15.2, 16, 30, "#ffb02e", "#ff822d", H=25, swell=0.35, marks=marks)
+
+
+# --- disease and topic icons drawn from the same helpers as their pictures ---
+
+@icon("frames/frame1")
+def ic_frame1(svg):
+    # external parasites: a fish carrying a louse and an anchor worm
+    def marks(b):
+        return group([anchor_worm(6, 2, 1.7, -30), argulus(-18, -4, 1.9, 95)])
+    icon_fish(svg, 15.2, 14, 30, "#9aa8b4", "#6f8090", H=27, p=7, marks=marks)
+
+
+@icon("topics/hebpla")
+def ic_hebpla(svg):
+    # the fish louse on a pale fish, large enough to see its shield and tail
+    def marks(b):
+        return group([circle(-6, 0, 15, fill="#e05a4a", fill_opacity=0.35), argulus(-6, 0, 2.3, 100)])
+    icon_fish(svg, 15.2, 16, 30, "#b9c4cc", "#8898a6", H=28, p=7, marks=marks)
+
+
+@icon("topics/madpla")
+def ic_madpla(svg):
+    # two dark red fish fleas clinging to a pale fish
+    def marks(b):
+        return group([fish_flea(-18, 2, 2.1, 100, legs=False), fish_flea(8, -4, 1.9, 80, legs=False)])
+    icon_fish(svg, 15.2, 16, 30, "#b9c4cc", "#8898a6", H=28, p=7, marks=marks)
+
+
+@icon("topics/tb")
+def ic_tb(svg):
+    # wasted: thin, the back bent, the belly hollow, fins frayed
+    icon_fish(svg, 15.5, 18, 30, "#7f8a7c", "#a6ad9f", H=14, p=5, camber=-14, sunk=0.5, ragged="#d9d4c4", eye_r=4.2)
+
+
+@icon("topics/cyst")
+def ic_cyst(svg):
+    def marks(b):
+        rng = random.Random(13)
+        return group([cyst_lump(svg, x, y, r, rng, skin="#ff822d") for x, y, r in ((-16, -6, 8), (4, 6, 9), (10, -12, 6))])
+    icon_fish(svg, 15.2, 16, 30, "#ff822d", "#ffb02e", H=28, p=7, marks=marks, m=0.42, hump=0.1)
+
+
+@icon("topics/in_pa1")
+def ic_in_pa1(svg):
+    # velvet: the fish dusted all over with Oodinium's gold
+    def marks(b):
+        rng = random.Random(7)
+        out = []
+        for x in range(-46, 26, 3):
+            for y in range(-26, 28, 3):
+                jx, jy = x + rng.uniform(-1, 1), y + rng.uniform(-1, 1)
+                if b.inside(jx, jy, 1.5):
+                    out.append(circle(jx, jy, rng.uniform(1.0, 1.5), fill=rng.choice(["#f4cf63", "#e8b23a"])))
+        return group(out)
+    icon_fish(svg, 15.2, 16, 30, "#3f5a4e", "#6f8a6a", H=28, p=7, marks=marks)
+
+
+@icon("topics/fat")
+def ic_fat(svg):
+    # fat packed round the organs: yellow fat showing through a round belly
+    def marks(b):
+        rng = random.Random(5)
+        out = []
+        for _ in range(26):
+            x = rng.uniform(-26, 14)
+            y = rng.uniform(lerp(b.top(x), b.bot(x), 0.45), b.bot(x) - 4)
+            out.append(circle(x, y, rng.uniform(3.2, 5), fill="#ffd84a", stroke="#d9a400", stroke_width=0.8))
+        return group(out)
+    icon_fish(svg, 15.2, 15, 30, "#b4876b", "#d6b266", H=24, p=7, belly=0.45, belly_w=0.3, oval=0.5, marks=marks)
+
+
+@icon("topics/nacl")
+def ic_nacl(svg):
+    # plain coarse salt, no shaker: the page warns against iodised table salt
+    svg.add(ellipse(16, 26.5, 15, 4, fill="#0074ba"))
+    svg.add(path("M3,26 C6,12 11,7 16,7 C21,7 26,12 29,26 Z", fill="#f4f8fb"))
+    svg.add(path("M16,7 C21,7 26,12 29,26 H20 C20,18 18,11 16,7 Z", fill="#c6d6e1"))
+    for x, y, a in ((10, 20, 20), (16, 14, 50), (21, 21, 10), (14, 23, 70), (19, 11, 35), (24, 25, 60)):
+        svg.add(rect(-2, -2, 4, 4, fill="#eef4f8", stroke="#8fa6b5", stroke_width=0.7,
+                     transform=f"translate({x},{y}) rotate({a})"))
+
+
+@icon("topics/cl")
+def ic_cl(svg):
+    # tap water standing in a bucket, chlorine leaving it
+    svg.add(path("M5,17 H27 L24.5,30 H7.5 Z", fill="#3fae8f"))
+    svg.add(ellipse(16, 17, 11, 2.6, fill="#8fd3f4"))
+    svg.add(circle(16, 8.5, 8, fill="#c9e264"))
+    svg.add(lettering("Cl", 16, 12.6, 8.5, "#4f6f10", width=2, anchor="middle"))
 
 
 def icon_tank(svg, x, y, w, h, level):
