@@ -20,11 +20,8 @@ const PINS = {
 // our file (under resources/icons) -> [icon set, icon name]
 const ICONS = {
   // topic buttons on the home menu
-  'topics/hebrakang.svg': ['fluent-emoji-flat', 'bell'],
-  'topics/nonsamor.svg': ['fluent-emoji-flat', 'anchor'],
   'topics/blood.svg': ['fluent-emoji-flat', 'drop-of-blood'],
   'topics/wound.svg': ['fluent-emoji-flat', 'adhesive-bandage'],
-  'topics/stomach.svg': ['fluent-emoji-flat', 'blowfish'],
   'topics/water.svg': ['fluent-emoji-flat', 'potable-water'],
   'topics/beware.svg': ['fluent-emoji-flat', 'warning'],
   'topics/metal.svg': ['fluent-emoji-flat', 'nut-and-bolt'],

@@ -7,7 +7,7 @@ from svgkit import *
 from fish import *
 from scenery import *
 from pictures_fish import argulus, cyst_lump, fish_flea, anchor_worm
-from pictures_micro import meander
+from pictures_micro import meander, trichodina
 
 # ---------------------------------------------------------------------------
 # Icons that no open icon set covers, drawn flat in the same manner as the
@@ -230,6 +230,28 @@ def ic_cl(svg):
     svg.add(ellipse(16, 17, 11, 2.6, fill="#8fd3f4"))
     svg.add(circle(16, 8.5, 8, fill="#c9e264"))
     svg.add(lettering("Cl", 16, 12.6, 8.5, "#4f6f10", width=2, anchor="middle"))
+
+
+@icon("topics/nonsamor")
+def ic_nonsamor(svg):
+    # anchor worms hanging from red sores on the fish
+    def marks(b):
+        return group([anchor_worm(-16, 4, 2.2, 10), anchor_worm(6, 8, 2.0, -20)])
+    icon_fish(svg, 15.2, 13, 30, "#d2b04e", "#8a6d2b", H=26, p=7, marks=marks)
+
+
+@icon("topics/hebrakang")
+def ic_hebrakang(svg):
+    # Trichodina itself: the fringed disc with its ring of hooked denticles
+    svg.add(trichodina(svg, 16, 16, 13, random.Random(5)))
+
+
+@icon("topics/stomach")
+def ic_stomach(svg):
+    # a fish with a round, swollen belly and a reddened vent
+    def marks(b):
+        return ellipse(19, b.bot(19) - 2, 4, 3, fill="#e0483a")
+    icon_fish(svg, 15.2, 14, 30, "#7f9a78", "#b6a98c", H=22, p=6.5, belly=0.8, belly_w=0.32, oval=0.7, marks=marks)
 
 
 def icon_tank(svg, x, y, w, h, level):
