@@ -247,11 +247,3 @@ def crystals(svg, x, y, w, h, n, rng, colour="#ffffff", edge="#9fb6c6"):
         a = rng.uniform(0, 90)
         svg.add(rect(-s / 2, -s / 2, s, s, fill=colour, stroke=edge, stroke_width=0.5,
                      transform=f"translate({num(cx)},{num(cy)}) rotate({num(a)})"))
-
-
-def wisp(svg, x, y, hgt, colour, width=3, lean=12, rng=None):
-    rng = rng or svg.rng
-    pts = [(x, y)]
-    for i in range(1, 5):
-        pts.append((x + lean * i / 4 + rng.uniform(-5, 5) * (1 if i % 2 else -1), y - hgt * i / 4))
-    svg.add(path(smooth(pts, closed=False), fill="none", stroke=colour, stroke_width=width, stroke_linecap="round", stroke_opacity=0.65))
