@@ -157,7 +157,7 @@ def ic_frame1(svg):
 def ic_hebpla(svg):
     # the fish louse on a pale fish, large enough to see its shield and tail
     def marks(b):
-        return group([circle(-6, 0, 15, fill="#e05a4a", fill_opacity=0.35), argulus(-6, 0, 2.3, 100)])
+        return group([circle(-6, 0, 19, fill="#e05a4a", fill_opacity=0.35), argulus(-6, 0, 2.9, 100)])
     icon_fish(svg, 15.2, 16, 30, "#b9c4cc", "#8898a6", H=28, p=7, marks=marks)
 
 
@@ -165,7 +165,7 @@ def ic_hebpla(svg):
 def ic_madpla(svg):
     # two dark red fish fleas clinging to a pale fish
     def marks(b):
-        return group([fish_flea(-18, 2, 2.1, 100, legs=False), fish_flea(8, -4, 1.9, 80, legs=False)])
+        return group([fish_flea(-22, 6, 2.5, 65, legs=False), fish_flea(6, -7, 2.4, 110, legs=False)])
     icon_fish(svg, 15.2, 16, 30, "#b9c4cc", "#8898a6", H=28, p=7, marks=marks)
 
 
