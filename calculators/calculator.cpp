@@ -57,8 +57,13 @@ std::vector<Control> calculatorLayout(const CalculatorDefinition& d) {
         c.push_back({Kind::Label, labelNames[3 + i], "Frame1", {d.unitLeft, r.top + 60, 1000, 255}, d.unit});
     }
     c.push_back({Kind::Button, "GoButton", "Frame1", {5160, 600, 1455, 1335}, "GO!", 0, ":/icons/go.svg"});
-    c.push_back(
-        {Kind::Button, "BackButton", "Frame1", {6960, 600, 1455, 1335}, "Back!", 0, ":/icons/back.svg"});
+    c.push_back({Kind::Button,
+                 "BackButton",
+                 "Frame1",
+                 {6960, 600, 1455, 1335},
+                 "Back!",
+                 SmallIcon,
+                 ":/icons/back.svg"});
     c.push_back({Kind::Frame, "Frame2", "Frame1", {600, 2640, 8295, 4575}, "@volumeFrame"});
     for (size_t i = 0; i < outputs.size(); ++i) {
         const Output& o = outputs[i];

@@ -1,7 +1,9 @@
 #include "pages/infoscreen.h"
 
+#include "shell/heading.h"
 #include "shell/picturebox.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -52,14 +54,16 @@ InfoScreen::InfoScreen(const PageDefinition& def)
     const Twips outer{outerLeft, 0, outerWidth, def.screen.clientHeight - outerBottomMargin};
     std::vector<Control> controls{
         {Kind::Frame, "Frame1", nullptr, outer},
-        {Kind::Picture, "Picture1", "Frame1", def.picture},
+        {Kind::Picture, "Picture1", "Frame1", belowTitleLine(def.picture)},
     };
     for (const TextBlock& b : def.blocks) {
         controls.push_back({Kind::Frame, b.frame, "Frame1", b.place, b.caption});
         controls.push_back({Kind::Label, b.label, b.frame, textPlace(b.place)});
     }
-    controls.push_back({Kind::Button, "Command1", "Frame1", def.back, "Back!", 0, ":/icons/back.svg"});
+    controls.push_back(
+        {Kind::Button, "Command1", "Frame1", def.back, "Back!", SmallIcon, ":/icons/back.svg"});
     build(controls);
+    makeHeading(control<QGroupBox>(QStringLiteral("Frame1")));
 
     for (const TextBlock& b : def.blocks) {
         auto* label = control<QLabel>(QString::fromLatin1(b.label));

@@ -98,10 +98,11 @@ int textHeight(const QLabel* label, int width) {
     return *it;
 }
 
-// The icon of a picture button fills what the caption leaves of its height.
-void sizeButtonIcon(QToolButton* button) {
-    const int line = button->fontMetrics().height();
-    const int side = std::clamp(button->height() - line - 14, 16, 48);
+// A picture button shows its icon large when the caption leaves room for it,
+// else small; Back! is small everywhere so it looks the same on every screen.
+void sizeButtonIcon(QToolButton* button, bool small) {
+    const int room = button->height() - button->fontMetrics().height() - 6;
+    const int side = !small && room >= largeIconSide ? largeIconSide : smallIconSide;
     button->setIconSize(QSize(side, side));
 }
 
@@ -294,7 +295,7 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
             label->resize(rect.width(), std::max(rect.height(), textHeight(label, rect.width())));
         }
         if (auto* button = qobject_cast<QToolButton*>(w))
-            sizeButtonIcon(button);
+            sizeButtonIcon(button, c.flags & SmallIcon);
         if (c.kind == Kind::Icon)
             w->raise();
         byName.insert(w->objectName(), w);

@@ -25,7 +25,12 @@ enum Flag : unsigned {
     NoWrap = 1u << 2,   // a label that must stay on one line
     OneLine = 1u << 3,  // a label kept on one line, drawn smaller when it must be; it wraps only past that
     RightAlign = 1u << 4,
+    SmallIcon = 1u << 5, // a button icon at the small size whatever the button's height (Back!)
 };
+
+// Button icon sides in logical pixels; resources/CMakeLists.txt draws each
+// icon to PNG at the sides its buttons use.
+constexpr int smallIconSide = 24, largeIconSide = 48;
 
 // Where a text stands inside its frame: below the frame's title line (the
 // frame's border runs under the title, about 24 pixels down) and clear of

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -71,6 +73,9 @@ private slots:
     void windowIconPrerendered();
     void otherSizesDrawnFromSvg();
     void everyFileCredited();
+    void topicIconsReadable();
+    void oneBackIconSize();
+    void aboutShowsTheCredits();
 };
 
 void TestArtwork::everySlotDrawn_data() {
@@ -191,6 +196,71 @@ void TestArtwork::everyFileCredited() {
         }
     }
     QVERIFY(files > 0);
+}
+
+// The home menu's topic icons are large enough for a disease's sign to show,
+// never larger than the frame icons above them, and leave the caption its line.
+void TestArtwork::topicIconsReadable() {
+    tarnovel::Screen* home = open(QStringLiteral("home"));
+    QVERIFY(home);
+    int largest = 0, buttons = 0;
+    QStringList faults;
+    for (auto* button : home->client()->findChildren<QToolButton*>()) {
+        ++buttons;
+        const int side = button->iconSize().width();
+        largest = std::max(largest, side);
+        if (side < 24 || side > 32)
+            faults << QStringLiteral("%1: icon %2 px").arg(button->objectName()).arg(side);
+        if (side + button->fontMetrics().height() + 6 > button->height())
+            faults << QStringLiteral("%1: caption clipped under a %2 px icon")
+                          .arg(button->objectName())
+                          .arg(side);
+    }
+    QVERIFY(buttons > 0);
+    for (auto* box : home->findChildren<tarnovel::PictureBox*>())
+        if (box->objectName().startsWith(QLatin1String("Image")) && box->width() < largest)
+            faults << QStringLiteral("%1: frame icon %2 px under %3 px button icons")
+                          .arg(box->objectName())
+                          .arg(box->width())
+                          .arg(largest);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Back! shows its icon at one size on every screen that has it.
+void TestArtwork::oneBackIconSize() {
+    QMap<int, QStringList> screensBySide;
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms()) {
+        tarnovel::Screen* s = open(form);
+        QVERIFY(s);
+        for (auto* button : s->findChildren<QToolButton*>())
+            if (button->icon().name() == QLatin1String(":/icons/back.svg"))
+                screensBySide[button->iconSize().width()] << form;
+        closeAll();
+    }
+    QVERIFY2(screensBySide.size() == 1, qPrintable(QStringLiteral("Back icon sides: %1 on %2")
+                                                       .arg(screensBySide.firstKey())
+                                                       .arg(screensBySide.first().join(' '))));
+}
+
+// About shows the credits line that resources/ICONS.md gives, pictures
+// first, and names every source its files table uses.
+void TestArtwork::aboutShowsTheCredits() {
+    QFile credits(QStringLiteral(TARNOVEL_SOURCE_DIR "/resources/ICONS.md"));
+    QVERIFY(credits.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(credits.readAll()).split('\n');
+    qsizetype at = lines.indexOf(QStringLiteral("## Credits line"));
+    QVERIFY(at >= 0);
+    QStringList given;
+    for (at += 2; at < lines.size() && !lines[at].trimmed().isEmpty(); ++at)
+        given << lines[at].trimmed();
+    QVERIFY(!given.isEmpty());
+    QVERIFY(given.first().startsWith(QStringLiteral("ภาพประกอบ: วาดขึ้นสำหรับ Tarnovel")));
+    QVERIFY(given.join(' ').contains(QStringLiteral("Fluent Emoji (MIT)")));
+    tarnovel::Screen* about = open(QStringLiteral("about"));
+    QVERIFY(about);
+    auto* shown = about->control<QLabel>(QStringLiteral("Label3"));
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), given.join('\n'));
 }
 
 QTEST_MAIN(TestArtwork)

@@ -7,6 +7,7 @@
 #include "shell/picturebox.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QRadioButton>
@@ -115,6 +116,10 @@ private slots:
     void noOverlaps();
     void noEmptyTexts_data() { addEveryForm(); }
     void noEmptyTexts();
+    void headingAndPicture_data();
+    void headingAndPicture();
+    void rightColumn_data();
+    void rightColumn();
 };
 
 void TestLayout::everyFormIsRegistered() {
@@ -241,6 +246,91 @@ void TestLayout::noEmptyTexts() {
             faults << describe(w) + " shows no text";
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+// The y of the frame's top line at column x, as the frame alone draws it on
+// the window's colour.
+int frameLineAt(QGroupBox* frame, int x) {
+    QImage image(frame->size(), QImage::Format_RGB32);
+    image.fill(frame->palette().color(QPalette::Window));
+    frame->render(&image, QPoint(), QRegion(), {});
+    const QRgb ground = image.pixel(x, frame->height() / 2);
+    for (int y = 0; y < frame->height() / 2; ++y)
+        if (qAbs(qGray(image.pixel(x, y)) - qGray(ground)) > 8)
+            return y;
+    return -1;
+}
+
+void TestLayout::headingAndPicture_data() {
+    QTest::addColumn<QString>("form");
+    setUp();
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms()) {
+        Screen* s = open(form);
+        if (form != "home" && s->control<tarnovel::PictureBox>("Picture1"))
+            QTest::newRow(qPrintable(form)) << form;
+        closeAll();
+    }
+}
+
+// On treatment screens and pages the topic's name reads as a heading: larger
+// and bolder than any other text, over the top line, clear of every control;
+// the picture lies inside the frame, below that line.
+void TestLayout::headingAndPicture() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    auto* frame = s->control<QGroupBox>("Frame1");
+    auto* picture = s->control<tarnovel::PictureBox>("Picture1");
+    QVERIFY(frame && picture);
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const int bodyLine = QFontMetrics(QApplication::font()).height();
+    QVERIFY2(
+        title.height() >= bodyLine * 5 / 4,
+        qPrintable(QStringLiteral("heading %1 px high, body text %2").arg(title.height()).arg(bodyLine)));
+    QVERIFY2(QFontMetrics(QApplication::font()).horizontalAdvance(frame->title()) < title.width(),
+             qPrintable(QStringLiteral("heading %1 px wide").arg(title.width())));
+    for (QWidget* w : controls(s))
+        if (w->parentWidget() == frame)
+            QVERIFY2(!w->geometry().intersects(title), qPrintable(describe(w) + " under the heading"));
+    // The heading changes only itself: what the frame holds keeps the body font.
+    QCOMPARE(picture->font(), QApplication::font());
+    const int line = frameLineAt(frame, picture->geometry().center().x());
+    QVERIFY2(line > 0, "no top line found");
+    QVERIFY2(picture->y() >= line + 3,
+             qPrintable(QStringLiteral("picture top %1, frame line at %2").arg(picture->y()).arg(line)));
+}
+
+void TestLayout::rightColumn_data() {
+    QTest::addColumn<QString>("form");
+    setUp();
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms()) {
+        Screen* s = open(form);
+        if (s->control<QWidget>("Frame5") && s->control<QWidget>("GoButton") &&
+            s->control<QWidget>("Command2"))
+            QTest::newRow(qPrintable(form)) << form;
+        closeAll();
+    }
+}
+
+// A treatment screen's right column (picture, Back!, volume frame) keeps one
+// right edge; Analyze! starts at the volume frame's left edge.
+void TestLayout::rightColumn() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    const QRect volume = s->control<QWidget>("Frame5")->geometry();
+    for (const char* name : {"Picture1", "Command2"}) {
+        const QRect r = s->control<QWidget>(name)->geometry();
+        QVERIFY2(qAbs(r.right() - volume.right()) <= 1,
+                 qPrintable(QStringLiteral("%1 ends at %2, the volume frame at %3")
+                                .arg(name)
+                                .arg(r.right())
+                                .arg(volume.right())));
+    }
+    QCOMPARE(s->control<QWidget>("GoButton")->x(), volume.x());
 }
 
 QTEST_MAIN(TestLayout)

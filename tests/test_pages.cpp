@@ -174,8 +174,9 @@ void TestPages::designedPlaces_data() {
     row("parasitbaimai", worm, wormBack);
     row("parasittaogom", worm, wormBack);
     row("parasittoanam", worm, wormBack);
-    row("tb", twips(600, 6240, 9255, 3375), twips(8400, 3240, 1335, 1335));
-    row("dropsy", twips(600, 6240, 9255, 3375), twips(8400, 3120, 1335, 1335));
+    // Back! ends where the volume frame does, as on every treatment screen.
+    row("tb", twips(600, 6240, 9255, 3375), twips(8520, 3240, 1335, 1335));
+    row("dropsy", twips(600, 6240, 9255, 3375), twips(8520, 3120, 1335, 1335));
     row("oxygen", twips(1560, 4680, 7095, 3615), twips(4080, 8640, 1935, 735));
     row("cl", twips(1560, 4800, 7095, 3255), twips(4080, 8640, 1935, 735));
     row("ph", twips(1560, 4320, 7095, 4215), twips(4080, 8880, 1935, 735));

@@ -63,10 +63,8 @@ inline constexpr Twips adviceFrame{600, 6240, 9255, 3375};
 // rest and runs the one Analyze procedure.
 struct TreatmentDefinition {
     ScreenSpec screen;
-    Twips picture;       // within the outer frame
-    int buttonsTop;      // "Analyze!" and "Back!"
-    int goLeft = 6720;   // "Analyze!"
-    int backLeft = 8400; // "Back!"
+    Twips picture;  // within the outer frame
+    int buttonsTop; // "Analyze!" and "Back!"
     std::vector<DrugOption> options;
     std::vector<Drug> drugs; // in the order the press tests them; empty: volume only
     std::vector<AdviceRow> advice;

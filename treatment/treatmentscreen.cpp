@@ -2,11 +2,13 @@
 
 #include "core/volume.h"
 #include "shell/fields.h"
+#include "shell/heading.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
@@ -59,6 +61,8 @@ constexpr std::array<ContainerRow, 3> containers = {{
 
 constexpr int oneLine = 255;
 constexpr int doseWidth = 735, doseHeight = 285;
+constexpr Twips volumeFrame{6720, 4920, 3135, 1095};
+constexpr int columnRight = volumeFrame.left + volumeFrame.width, buttonSide = 1335;
 
 void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back({Kind::Icon, r.bullet, "Frame6", {240, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
@@ -88,7 +92,11 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     std::vector<Control> c;
     c.push_back({Kind::Frame, "Frame1", nullptr, {120, 0, 10335, 9975}});
     c.push_back({Kind::Frame, "Frame2", "Frame1", {600, 600, 5775, 2055}, "@drugFrame"});
-    c.push_back({Kind::Picture, "Picture1", "Frame1", d.picture, nullptr, 0, nullptr});
+    // The right column (picture, Back!, volume frame) keeps one right edge,
+    // that of the volume frame; Analyze! starts at its left edge.
+    Twips picture = belowTitleLine(d.picture);
+    picture.left = columnRight - picture.width;
+    c.push_back({Kind::Picture, "Picture1", "Frame1", picture, nullptr, 0, nullptr});
     c.push_back({Kind::Frame, "Frame4", "Frame1", {600, 2880, 5775, 3135}, "@containerFrame"});
     for (const ContainerRow& row : containers) {
         c.push_back({Kind::Option,
@@ -115,18 +123,18 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     c.push_back({Kind::Button,
                  "GoButton",
                  "Frame1",
-                 {d.goLeft, d.buttonsTop, 1335, 1335},
+                 {volumeFrame.left, d.buttonsTop, buttonSide, buttonSide},
                  "Analyze!",
                  0,
                  ":/icons/analyze.svg"});
     c.push_back({Kind::Button,
                  "Command2",
                  "Frame1",
-                 {d.backLeft, d.buttonsTop, 1335, 1335},
+                 {columnRight - buttonSide, d.buttonsTop, buttonSide, buttonSide},
                  "Back!",
-                 0,
+                 SmallIcon,
                  ":/icons/back.svg"});
-    c.push_back({Kind::Frame, "Frame5", "Frame1", {6720, 4920, 3135, 1095}, "@volumeFrame"});
+    c.push_back({Kind::Frame, "Frame5", "Frame1", volumeFrame, "@volumeFrame"});
     c.push_back({Kind::Label, "Label9", "Frame5", {480, 480, 700, oneLine}, "@volume"});
     c.push_back({Kind::Field, "lit_ich", "Frame5", {1200, 480, 855, 285}, "0"});
     c.push_back({Kind::Label, "Label10", "Frame5", {2160, 480, 800, oneLine}, "@litres"});
@@ -149,6 +157,7 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     : Screen(def.screen)
     , def_(def) {
     build(treatmentLayout(def));
+    makeHeading(control<QGroupBox>(QStringLiteral("Frame1")));
     keepFiguresReadable(client());
     // A lone option button could be cleared by clicking it again, leaving a
     // one-drug screen deaf to "Analyze!"; in a group it stays chosen.

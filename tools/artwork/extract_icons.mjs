@@ -20,28 +20,16 @@ const PINS = {
 // our file (under resources/icons) -> [icon set, icon name]
 const ICONS = {
   // topic buttons on the home menu
-  'topics/in_pa1.svg': ['fluent-emoji-flat', 'microscope'],
-  'topics/hebrakang.svg': ['fluent-emoji-flat', 'bell'],
-  'topics/hebpla.svg': ['fluent-emoji-flat', 'lady-beetle'],
-  'topics/madpla.svg': ['fluent-emoji-flat', 'mosquito'],
-  'topics/nonsamor.svg': ['fluent-emoji-flat', 'anchor'],
   'topics/blood.svg': ['fluent-emoji-flat', 'drop-of-blood'],
-  'topics/cyst.svg': ['fluent-emoji-flat', 'petri-dish'],
   'topics/wound.svg': ['fluent-emoji-flat', 'adhesive-bandage'],
-  'topics/stomach.svg': ['fluent-emoji-flat', 'blowfish'],
-  'topics/tb.svg': ['fluent-emoji-flat', 'biohazard'],
   'topics/water.svg': ['fluent-emoji-flat', 'potable-water'],
   'topics/beware.svg': ['fluent-emoji-flat', 'warning'],
-  'topics/nacl.svg': ['fluent-emoji-flat', 'salt'],
-  'topics/cl.svg': ['fluent-emoji-flat', 'non-potable-water'],
   'topics/metal.svg': ['fluent-emoji-flat', 'nut-and-bolt'],
   'topics/poison.svg': ['fluent-emoji-flat', 'skull-and-crossbones'],
   'topics/temp.svg': ['fluent-emoji-flat', 'thermometer'],
-  'topics/fat.svg': ['fluent-emoji-flat', 'butter'],
   'topics/air_bubble.svg': ['fluent-emoji-flat', 'bubbles'],
   'topics/vitamin.svg': ['fluent-emoji-flat', 'pill'],
   // group icons of the home menu
-  'frames/frame1.svg': ['fluent-emoji-flat', 'bug'],
   'frames/frame2.svg': ['fluent-emoji-flat', 'worm'],
   'frames/frame3.svg': ['fluent-emoji-flat', 'microbe'],
   'frames/frame4.svg': ['fluent-emoji-flat', 'straight-ruler'],

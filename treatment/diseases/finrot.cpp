@@ -9,7 +9,6 @@ const TreatmentDefinition& finrot() {
         .screen = {"finrot", "Fin Rot", 10545, 10110, {}},
         .picture = {6840, 480, 3060, 2190},
         .buttonsTop = 3120,
-        .goLeft = 6840,
         .options =
             {
                 {"nitrofu", "Nitrofurazole", {240, 360}, true},

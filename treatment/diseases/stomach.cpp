@@ -9,8 +9,6 @@ const TreatmentDefinition& stomach() {
         .screen = {"stomach", "Stomach Swell", 10545, 10110, {}},
         .picture = {6840, 480, 3060, 2220},
         .buttonsTop = 3120,
-        .goLeft = 6840,
-        .backLeft = 8520,
         .options =
             {
                 {"oxytetra", "Oxytetracyclin", {240, 360}},

@@ -11,8 +11,6 @@ TreatmentDefinition volumeOnly(ScreenSpec screen, int buttonsTop) {
         .screen = screen,
         .picture = {6840, 480, 3060, 2310},
         .buttonsTop = buttonsTop,
-        .goLeft = 6840,
-        .backLeft = 8400,
         .extras = {{Kind::Label, "Label12", "Frame6", textPlace(adviceFrame)}},
     };
 }

@@ -8,7 +8,6 @@ const TreatmentDefinition& wound() {
         .screen = {"wound", "Body Wound", 10545, 10110, {}},
         .picture = {6840, 480, 3060, 2100},
         .buttonsTop = 3120,
-        .goLeft = 6840,
         .options =
             {
                 {"nitrofu", "Nitrofurazole", {240, 360}, true},
