@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -34,11 +35,16 @@ inline tarnovel::Screen* open(const QString& form) {
     return s;
 }
 
+// Runs the deletions that closing a screen leaves behind.
+inline void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 // Closes every window and lets the deferred deletions run.
 inline void closeAll() {
     QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    settle();
 }
 
 // Every screen the user can see, by form name, sorted.
@@ -53,6 +59,14 @@ inline QStringList openScreens() {
 
 inline QLineEdit* field(tarnovel::Screen* s, const QString& name) {
     return s->control<QLineEdit>(name);
+}
+
+// Every text box of a screen by name, as it stands.
+inline QMap<QString, QString> fieldTexts(tarnovel::Screen* s) {
+    QMap<QString, QString> texts;
+    for (const QLineEdit* f : s->client()->findChildren<QLineEdit*>())
+        texts.insert(f->objectName(), f->text());
+    return texts;
 }
 
 inline void type(tarnovel::Screen* s, const QString& name, const QString& text) {

@@ -120,6 +120,24 @@ void run(const QString& step) {
     }
 }
 
+// Each step runs from the event loop, as a user's action would, a tenth of a
+// second after the one before has run: timed from the start instead, steps
+// late on a busy machine would run back to back, before what the earlier one
+// posted (the end of the program, say) has been handled.
+void runFrom(QStringList steps) {
+    if (steps.isEmpty()) {
+        QTimer::singleShot(3000, qApp, [] {
+            say("still running");
+            std::exit(3);
+        });
+        return;
+    }
+    QTimer::singleShot(100, qApp, [steps]() mutable {
+        run(steps.takeFirst());
+        runFrom(steps);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,14 +146,7 @@ int main(int argc, char** argv) {
     registerForms();
     navigation::start();
 
-    const QStringList steps = app.arguments().mid(1);
-    // Each step runs from the event loop, as a user's action would.
-    for (qsizetype i = 0; i < steps.size(); ++i)
-        QTimer::singleShot(100 + 100 * int(i), &app, [step = steps[i]] { run(step); });
-    QTimer::singleShot(100 + 100 * int(steps.size()) + 3000, &app, [] {
-        say("still running");
-        std::exit(3);
-    });
+    runFrom(app.arguments().mid(1));
     const int rc = app.exec();
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
