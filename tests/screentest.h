@@ -128,6 +128,16 @@ inline void press(tarnovel::Screen* s, const QString& button) {
     b->click();
 }
 
+// Presses "GoButton" on input the screen must refuse: afterwards every text
+// box reads as before and the screen is still open. The caller's BoxWatcher
+// answers and records the box.
+inline void pressChangesNothing(tarnovel::Screen* s) {
+    const auto before = fieldTexts(s);
+    press(s, "GoButton");
+    QCOMPARE(fieldTexts(s), before);
+    QVERIFY(s->isVisible() && !s->isClosed());
+}
+
 // Records the boxes a press raises and answers each with the given button.
 class BoxWatcher {
 public:

@@ -139,13 +139,10 @@ void TestCalculators::unusableMeasurementChangesNothing() {
     QVERIFY(computed.first() != "0");
 
     type(s, measurementFields(form).last(), depth);
-    const auto before = fieldTexts(s);
     BoxWatcher boxes(QMessageBox::Retry);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.names(), QStringList{"inputError"});
-    QCOMPARE(fieldTexts(s), before);
     QCOMPARE(resultsOf(s), computed);
-    QVERIFY(s->isVisible() && !s->isClosed());
 }
 
 void TestCalculators::outOfRangeChangesNothing_data() {
@@ -169,12 +166,9 @@ void TestCalculators::outOfRangeChangesNothing() {
     typeAll(s, good);
     press(s, "GoButton");
     typeAll(s, huge);
-    const auto before = fieldTexts(s);
     BoxWatcher boxes;
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.names(), QStringList{"outOfRange"});
-    QCOMPARE(fieldTexts(s), before);
-    QVERIFY(s->isVisible() && !s->isClosed());
 }
 
 void TestCalculators::initialState_data() {

@@ -341,14 +341,10 @@ void TestExternalParasites::failedCheckChangesNothing() {
     press(s, "GoButton");
     QVERIFY(text(s, "lit_ich") != "0");
     type(s, badField, badText);
-    const auto before = fieldTexts(s);
-
     BoxWatcher boxes(QMessageBox::Retry);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.titles(), QStringList{"Your Information Error"});
     QCOMPARE(boxes.texts(), QStringList{"Some information is incorrect, Please check it again"});
-    QCOMPARE(fieldTexts(s), before);
-    QVERIFY(!s->isClosed());
 }
 
 void TestExternalParasites::outOfRangeChangesNothing_data() {
@@ -383,13 +379,9 @@ void TestExternalParasites::outOfRangeChangesNothing() {
     press(s, "GoButton");
     QCOMPARE(text(s, "lit_ich"), QString("73.728"));
     enter(s, container, measurements);
-    const auto before = fieldTexts(s);
-
     BoxWatcher boxes(QMessageBox::Ok);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.names(), QStringList{"outOfRange"});
-    QCOMPARE(fieldTexts(s), before);
-    QVERIFY(!s->isClosed());
 }
 
 void TestExternalParasites::captionTitleAndMenu_data() {

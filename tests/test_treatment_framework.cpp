@@ -321,13 +321,9 @@ void TestTreatmentFramework::retryKeepsEveryField() {
     type(s, badField, badText);
     type(s, "Text2", "typed by hand");
     type(s, "lit_ich", "12abc");
-    const auto before = fieldTexts(s);
-
     BoxWatcher watcher(QMessageBox::Retry);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(watcher.titles(), QStringList{"Your Information Error"});
-    QCOMPARE(fieldTexts(s), before);
-    QVERIFY(s->isVisible());
 }
 
 // A successful press leaves no dose of another drug beside its new volume.
@@ -394,13 +390,9 @@ void TestTreatmentFramework::outOfRangeChangesNothing() {
     press(s, "GoButton");
     QVERIFY(text(s, "lit_ich") != "0");
     typeAll(s, typed);
-    const auto before = fieldTexts(s);
-
     BoxWatcher watcher;
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(watcher.names(), QStringList{"outOfRange"});
-    QCOMPARE(fieldTexts(s), before);
-    QVERIFY(s->isVisible());
 }
 
 // Enter in any measurement field presses "Analyze!", whichever container the
