@@ -3,6 +3,8 @@
 namespace tarnovel {
 
 namespace {
+// Every volume and dose shown depends on these exact values: pi stays 3.14
+// and a cubic inch 0.016 litres, whatever a closer figure would give.
 constexpr double litresPerCubicInch = 0.016;
 constexpr double pi = 3.14;
 constexpr double litresPerCubicMetre = 1000;
@@ -19,19 +21,22 @@ bool usable(const Measurements& m) {
     return usable(m.used());
 }
 
+// The products are taken in the order written, one rounding after each, and
+// the last digits shown depend on it: do not reorder or regroup them.
 Number treatmentVolume(const Measurements& m) {
     const double a = m.values[0], b = m.values[1], c = m.values[2];
     switch (m.kind) {
-    case ContainerKind::Aquarium: // width a, length b, height c
+    case ContainerKind::Aquarium: // width a, length b, height c; length first
         return doubleNumber(((b * a) * c) * litresPerCubicInch);
     case ContainerKind::SquarePond: // width a, length b, depth c
         return singleNumber(((a * b) * c) * litresPerCubicMetre);
-    case ContainerKind::RoundPond: // radius a, depth b
+    case ContainerKind::RoundPond: // radius a, depth b; pi between the radii
         return doubleNumber((((a * pi) * a) * b) * litresPerCubicMetre);
     }
     return {};
 }
 
+// As above, the order of each product is part of the figures shown.
 Number calculatorVolume(const Measurements& m) {
     const double a = m.values[0], b = m.values[1], c = m.values[2];
     switch (m.kind) {
@@ -64,6 +69,8 @@ CalculatorResult calculatorUnits(ContainerKind kind, Number v) {
     return r;
 }
 
+// Product first, then quotient, each rounded to its precision: the doses
+// shown depend on this order.
 Number dose(Number volume, Operand factor, Operand divisor) {
     return divide(multiply(volume, factor), divisor);
 }

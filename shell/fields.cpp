@@ -12,12 +12,11 @@
 
 namespace tarnovel {
 
-float readText(const QString& text) {
-    return readMeasurement(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-}
-
 float readField(const QLineEdit* field) {
-    return field ? readText(field->text()) : 0.0f;
+    if (!field)
+        return 0.0f;
+    const QString text = field->text();
+    return readMeasurement(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
 }
 
 QString shown(Number n) {

@@ -13,7 +13,6 @@ namespace tarnovel {
 
 // The measurement a field's text reads as.
 float readField(const QLineEdit* field);
-float readText(const QString& text);
 
 // A number as the fields show it, with the user's decimal separator.
 QString shown(Number n);

@@ -13,6 +13,9 @@
 
 namespace tarnovel {
 
+namespace {
+
+// The text a control shows, resolved as described for Control::text.
 QString controlText(const Control& c, const TextTable& texts) {
     // Fields start empty and pictures show no text: looking their names up
     // would only read common.txt at start for nothing.
@@ -24,8 +27,6 @@ QString controlText(const Control& c, const TextTable& texts) {
         return texts.value(QString::fromLatin1(c.text + 1));
     return QString::fromUtf8(c.text);
 }
-
-namespace {
 
 QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, const QString& topicPicture) {
     switch (c.kind) {

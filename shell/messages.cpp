@@ -33,17 +33,15 @@ void inform(QWidget* parent, QMessageBox::Icon icon, const char* key) {
 
 } // namespace
 
-bool askRetryAfterInputError(QWidget* parent) {
+void askRetryAfterInputError(QWidget* parent) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Your Information Error"),
                     QStringLiteral("Some information is incorrect, Please check it again"),
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("inputError"));
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() == QMessageBox::Retry)
-        return true;
-    navigation::endProgram();
-    return false;
+    if (box.exec() != QMessageBox::Retry)
+        navigation::endProgram();
 }
 
 void reportOutOfRange(QWidget* parent) {

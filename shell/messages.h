@@ -4,9 +4,9 @@ class QWidget;
 
 namespace tarnovel {
 
-// The input error box. Retry returns true and the caller changes nothing;
-// Cancel, Escape or the close box end the program at once and return false.
-bool askRetryAfterInputError(QWidget* parent);
+// The input error box. After Retry the caller changes nothing; Cancel, Escape
+// or the close box end the program at once.
+void askRetryAfterInputError(QWidget* parent);
 
 // A measurement or result beyond what the numbers can hold. Nothing changes.
 void reportOutOfRange(QWidget* parent);

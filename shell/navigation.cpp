@@ -38,22 +38,20 @@ Screen* start() {
     return home;
 }
 
-Screen* openTopic(Screen* home, const QString& target) {
+void openTopic(Screen* home, const QString& target) {
     Screen* s = showAt(target, home);
     if (s && home && s != home)
         home->close();
-    return s;
 }
 
-Screen* back(Screen* from) {
+void back(Screen* from) {
     Screen* home = showAt(QString::fromLatin1(homeForm), from);
     if (home && from && from != home)
         from->close();
-    return home;
 }
 
-Screen* openBeside(const QString& form) {
-    return showAt(form, nullptr);
+void openBeside(const QString& form) {
+    showAt(form, nullptr);
 }
 
 void endProgram() {

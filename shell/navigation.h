@@ -16,12 +16,12 @@ inline constexpr const char* homeForm = "home";
 Screen* start();
 // A topic button: the target is shown where the home menu stood, then the
 // home menu closes, so the program always has a screen open.
-Screen* openTopic(Screen* home, const QString& target);
+void openTopic(Screen* home, const QString& target);
 // A back button: a fresh home menu is shown where this screen stood, then
 // this screen closes.
-Screen* back(Screen* from);
+void back(Screen* from);
 // The Help screens open beside the home menu and survive navigation.
-Screen* openBeside(const QString& form);
+void openBeside(const QString& form);
 // Ends the program at once, whatever is open.
 void endProgram();
 

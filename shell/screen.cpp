@@ -11,6 +11,10 @@
 
 namespace tarnovel {
 
+namespace {
+constexpr const char* captionPrefix = "Tarnovel V1.2";
+} // namespace
+
 Screen::Screen(const ScreenSpec& screen, QWidget* parent)
     : QMainWindow(parent)
     , texts_(TextTable::forScreen(QString::fromLatin1(screen.form))) {

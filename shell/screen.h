@@ -27,8 +27,6 @@ struct ScreenSpec {
     FileMenu menu;
 };
 
-inline constexpr const char* captionPrefix = "Tarnovel V1.2";
-
 // One top-level window, known by its form name. It owns its controls and is
 // destroyed when closed; the registry builds a fresh one from its design.
 class Screen : public QMainWindow {

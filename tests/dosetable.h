@@ -91,19 +91,20 @@ inline void checkDoses() {
         choose(s, drug);
 
     // Every text box other than the volume and the doses, before the press.
-    QStringList kept;
-    for (QLineEdit* f : s->client()->findChildren<QLineEdit*>())
-        if (f->objectName() != "lit_ich" && !doseFields()[form].contains(f->objectName()))
-            kept << f->objectName();
-    kept.sort();
-    const QStringList before = shownTexts(s, kept);
+    auto typedFields = [&] {
+        QMap<QString, QString> texts = fieldTexts(s);
+        for (const QString& name : doseFields()[form] + QStringList{"lit_ich"})
+            texts.remove(name);
+        return texts;
+    };
+    const QMap<QString, QString> before = typedFields();
 
     BoxWatcher watcher(QMessageBox::Retry);
     press(s, "GoButton");
     QCOMPARE(watcher.names(), boxes);
     QCOMPARE(text(s, "lit_ich"), litres);
     QCOMPARE(shownTexts(s, doseFields()[form]), doses);
-    QCOMPARE(shownTexts(s, kept), before);
+    QCOMPARE(typedFields(), before);
 }
 
 } // namespace screentest

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -34,11 +35,16 @@ inline tarnovel::Screen* open(const QString& form) {
     return s;
 }
 
+// Runs the deletions that closing a screen leaves behind.
+inline void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 // Closes every window and lets the deferred deletions run.
 inline void closeAll() {
     QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    settle();
 }
 
 // Every screen the user can see, by form name, sorted.
@@ -53,6 +59,14 @@ inline QStringList openScreens() {
 
 inline QLineEdit* field(tarnovel::Screen* s, const QString& name) {
     return s->control<QLineEdit>(name);
+}
+
+// Every text box of a screen by name, as it stands.
+inline QMap<QString, QString> fieldTexts(tarnovel::Screen* s) {
+    QMap<QString, QString> texts;
+    for (const QLineEdit* f : s->client()->findChildren<QLineEdit*>())
+        texts.insert(f->objectName(), f->text());
+    return texts;
 }
 
 inline void type(tarnovel::Screen* s, const QString& name, const QString& text) {
@@ -112,6 +126,16 @@ inline void press(tarnovel::Screen* s, const QString& button) {
     auto* b = s->control<QAbstractButton>(button);
     QVERIFY2(b, qPrintable("no button " + button));
     b->click();
+}
+
+// Presses "GoButton" on input the screen must refuse: afterwards every text
+// box reads as before and the screen is still open. The caller's BoxWatcher
+// answers and records the box.
+inline void pressChangesNothing(tarnovel::Screen* s) {
+    const auto before = fieldTexts(s);
+    press(s, "GoButton");
+    QCOMPARE(fieldTexts(s), before);
+    QVERIFY(s->isVisible() && !s->isClosed());
 }
 
 // Records the boxes a press raises and answers each with the given button.

@@ -20,14 +20,6 @@ QStringList measurementFields(const QString& form) {
     return form == "circle_cal" ? QStringList{"radius", "deep"} : QStringList{"longg", "wide", "high"};
 }
 
-// Every field of the screen, measurements first, as name=text.
-QStringList everyField(Screen* s) {
-    QStringList all;
-    for (const QString& name : measurementFields(s->form()) + outputs)
-        all << name + "=" + text(s, name);
-    return all;
-}
-
 QStringList resultsOf(Screen* s) {
     QStringList r;
     for (const QString& name : outputs)
@@ -147,13 +139,10 @@ void TestCalculators::unusableMeasurementChangesNothing() {
     QVERIFY(computed.first() != "0");
 
     type(s, measurementFields(form).last(), depth);
-    const QStringList before = everyField(s);
     BoxWatcher boxes(QMessageBox::Retry);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.names(), QStringList{"inputError"});
-    QCOMPARE(everyField(s), before);
     QCOMPARE(resultsOf(s), computed);
-    QVERIFY(s->isVisible() && !s->isClosed());
 }
 
 void TestCalculators::outOfRangeChangesNothing_data() {
@@ -177,12 +166,9 @@ void TestCalculators::outOfRangeChangesNothing() {
     typeAll(s, good);
     press(s, "GoButton");
     typeAll(s, huge);
-    const QStringList before = everyField(s);
     BoxWatcher boxes;
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.names(), QStringList{"outOfRange"});
-    QCOMPARE(everyField(s), before);
-    QVERIFY(s->isVisible() && !s->isClosed());
 }
 
 void TestCalculators::initialState_data() {

@@ -44,11 +44,6 @@ QTestData& row(const char* form, const char* name, const char* container, const 
                                << QStringList();
 }
 
-// Every field of a screen a press may touch, and what the user typed.
-QStringList everyField(tarnovel::Screen* s) {
-    return shownTexts(s, measurementFields() + QStringList{"lit_ich"} + doseFields()[s->form()]);
-}
-
 // Where a label's text can stand: leading blanks leave the start of the first
 // line empty, a leading line break the whole first line.
 QRegion ink(QWidget* w) {
@@ -244,11 +239,11 @@ void TestExternalParasites::pressIgnoredUntilDrugChosen() {
 
     tarnovel::Screen* s = open(form);
     enter(s, "aquarium", measurements);
-    const QStringList before = everyField(s);
+    const auto before = fieldTexts(s);
     BoxWatcher boxes(QMessageBox::Retry);
     press(s, "GoButton");
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(everyField(s), before);
+    QCOMPARE(fieldTexts(s), before);
 
     choose(s, "dipterex");
     press(s, "GoButton");
@@ -346,14 +341,10 @@ void TestExternalParasites::failedCheckChangesNothing() {
     press(s, "GoButton");
     QVERIFY(text(s, "lit_ich") != "0");
     type(s, badField, badText);
-    const QStringList before = everyField(s);
-
     BoxWatcher boxes(QMessageBox::Retry);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.titles(), QStringList{"Your Information Error"});
     QCOMPARE(boxes.texts(), QStringList{"Some information is incorrect, Please check it again"});
-    QCOMPARE(everyField(s), before);
-    QVERIFY(!s->isClosed());
 }
 
 void TestExternalParasites::outOfRangeChangesNothing_data() {
@@ -388,13 +379,9 @@ void TestExternalParasites::outOfRangeChangesNothing() {
     press(s, "GoButton");
     QCOMPARE(text(s, "lit_ich"), QString("73.728"));
     enter(s, container, measurements);
-    const QStringList before = everyField(s);
-
     BoxWatcher boxes(QMessageBox::Ok);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(boxes.names(), QStringList{"outOfRange"});
-    QCOMPARE(everyField(s), before);
-    QVERIFY(!s->isClosed());
 }
 
 void TestExternalParasites::captionTitleAndMenu_data() {

@@ -40,13 +40,6 @@ bool typedInto(const QString& name) {
 }
 
 // Every text field of the screen by name.
-QMap<QString, QString> fieldTexts(tarnovel::Screen* s) {
-    QMap<QString, QString> texts;
-    for (const QLineEdit* f : s->client()->findChildren<QLineEdit*>())
-        texts.insert(f->objectName(), f->text());
-    return texts;
-}
-
 void typeSides(tarnovel::Screen* s, const Place& p, const QStringList& sides) {
     for (int i = 0; i < p.fields.size(); ++i)
         type(s, p.fields[i], sides.size() == 1 ? sides[0] : sides.value(i));

@@ -41,9 +41,7 @@ void TestIch::doses_data() {
 void TestIch::otherDrugsReturnToZero() {
     // A Formalin dose for one tank must not stay beside a later volume.
     tarnovel::Screen* s = open("ich");
-    type(s, "wide_ich", "24");
-    type(s, "longg_ich", "12");
-    type(s, "high_ich", "16");
+    enter(s, "aquarium", {"24", "12", "16"});
     press(s, "GoButton");
     QCOMPARE(text(s, "Text1"), QString("11.0592"));
     type(s, "high_ich", "15");
@@ -57,9 +55,7 @@ void TestIch::otherDrugsReturnToZero() {
 
 void TestIch::retryKeepsEveryField() {
     tarnovel::Screen* s = open("ich");
-    type(s, "wide_ich", "24");
-    type(s, "longg_ich", "12");
-    type(s, "high_ich", "16");
+    enter(s, "aquarium", {"24", "12", "16"});
     press(s, "GoButton");
     type(s, "high_ich", "-5");
     type(s, "wide1_ich", "abc"); // another container's field: never looked at
@@ -89,13 +85,10 @@ void TestIch::longFiguresStayReadable() {
     QFETCH(QString, figure);
     QFETCH(bool, whole);
     tarnovel::Screen* s = open("ich");
-    const bool pond = side == "1.1";
-    choose(s, pond ? "qpond" : "aquarium");
-    const QStringList fields = pond ? QStringList{"wide1_ich", "longg1_ich", "high1_ich"}
-                                    : QStringList{"wide_ich", "longg_ich", "high_ich"};
-    const QStringList sides = pond ? QStringList{side, side, side} : QStringList{"24", "12", "16"};
-    for (int i = 0; i < 3; ++i)
-        type(s, fields[i], sides[i]);
+    if (side == "1.1")
+        enter(s, "qpond", {side, side, side});
+    else
+        enter(s, "aquarium", {"24", "12", "16"});
     choose(s, "mala");
     press(s, "GoButton");
     QLineEdit* f = field(s, "Text2");

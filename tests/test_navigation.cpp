@@ -17,12 +17,6 @@ using tarnovel::ScreenRegistry;
 
 namespace {
 
-// Runs the deletions that closing a screen leaves behind.
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
 int windowsNamed(const QString& form) {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -24,19 +24,6 @@ QRect twips(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
-void flushDeletions() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
-QStringList visibleScreens() {
-    QStringList forms;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible() && !s->isClosed())
-            forms << s->form();
-    return forms;
-}
-
 // The text labels of a page and the frame each stands in.
 struct TextPlace {
     const char* label;
@@ -130,20 +117,20 @@ void TestPages::opensFromHomeAndGoesBack() {
     QFETCH(QString, title);
     QPointer<Screen> home = open("home");
     press(home, button);
-    flushDeletions();
+    settle();
     QVERIFY2(home.isNull(), "the home menu closes when a page opens");
     QPointer<Screen> page = ScreenRegistry::instance().find(form);
     QVERIFY(page);
-    QCOMPARE(visibleScreens(), QStringList{form});
+    QCOMPARE(openScreens(), QStringList{form});
     QCOMPARE(page->windowTitle(), caption);
     auto* frame = page->control<QGroupBox>("Frame1");
     QVERIFY(frame);
     QCOMPARE(frame->title(), title);
 
     press(page, backButtonOf(form));
-    flushDeletions();
+    settle();
     QVERIFY2(page.isNull(), "Back closes the page");
-    QCOMPARE(visibleScreens(), QStringList{"home"});
+    QCOMPARE(openScreens(), QStringList{"home"});
     Screen* fresh = ScreenRegistry::instance().find("home");
     QVERIFY(fresh);
     // The home menu is whole again: the button that led away still leads there.
@@ -439,9 +426,7 @@ void TestPages::volumeOnlyPagesRetryKeepsEverything() {
     QCOMPARE(text(page, "wide_ich"), QString());
 
     // After a good press, a bad one leaves the shown volume and the typing.
-    type(page, "wide_ich", "24");
-    type(page, "longg_ich", "12");
-    type(page, "high_ich", "16");
+    enter(page, "aquarium", {"24", "12", "16"});
     press(page, "GoButton");
     QCOMPARE(text(page, "lit_ich"), QString("73.728"));
     type(page, "high_ich", "-1");

@@ -104,13 +104,6 @@ const QStringList measurementNames{"wide_ich",   "longg_ich", "high_ich",   "wid
                                    "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
 
 // Every text box of a screen by name.
-QHash<QString, QString> snapshot(Screen* s) {
-    QHash<QString, QString> all;
-    for (QLineEdit* f : s->client()->findChildren<QLineEdit*>())
-        all.insert(f->objectName(), f->text());
-    return all;
-}
-
 QStringList doses(Screen* s, int count = 4) {
     QStringList shown;
     for (int i = 1; i <= count; ++i)
@@ -241,7 +234,7 @@ void TestTreatmentFramework::decisionOrder() {
     if (checkedContainers != QStringList{"-"})
         setOptions(s, containerNames, checkedContainers);
     typeAll(s, typed);
-    const auto before = snapshot(s);
+    const auto before = fieldTexts(s);
 
     BoxWatcher watcher(QMessageBox::Retry);
     press(s, "GoButton");
@@ -328,13 +321,9 @@ void TestTreatmentFramework::retryKeepsEveryField() {
     type(s, badField, badText);
     type(s, "Text2", "typed by hand");
     type(s, "lit_ich", "12abc");
-    const auto before = snapshot(s);
-
     BoxWatcher watcher(QMessageBox::Retry);
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(watcher.titles(), QStringList{"Your Information Error"});
-    QCOMPARE(snapshot(s), before);
-    QVERIFY(s->isVisible());
 }
 
 // A successful press leaves no dose of another drug beside its new volume.
@@ -401,13 +390,9 @@ void TestTreatmentFramework::outOfRangeChangesNothing() {
     press(s, "GoButton");
     QVERIFY(text(s, "lit_ich") != "0");
     typeAll(s, typed);
-    const auto before = snapshot(s);
-
     BoxWatcher watcher;
-    press(s, "GoButton");
+    pressChangesNothing(s);
     QCOMPARE(watcher.names(), QStringList{"outOfRange"});
-    QCOMPARE(snapshot(s), before);
-    QVERIFY(s->isVisible());
 }
 
 // Enter in any measurement field presses "Analyze!", whichever container the

@@ -15,8 +15,6 @@ class TreatmentScreen : public Screen {
 public:
     explicit TreatmentScreen(const TreatmentDefinition& def);
 
-    const TreatmentDefinition& definition() const { return def_; }
-
 public slots:
     void analyze();
 
@@ -27,8 +25,5 @@ private:
 
     const TreatmentDefinition& def_;
 };
-
-// The common layout for a definition: the controls the framework builds.
-std::vector<Control> treatmentLayout(const TreatmentDefinition& def);
 
 } // namespace tarnovel

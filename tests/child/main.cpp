@@ -29,7 +29,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 using namespace tarnovel;
@@ -121,6 +120,24 @@ void run(const QString& step) {
     }
 }
 
+// Each step runs from the event loop, as a user's action would, a tenth of a
+// second after the one before has run: timed from the start instead, steps
+// late on a busy machine would run back to back, before what the earlier one
+// posted (the end of the program, say) has been handled.
+void runFrom(QStringList steps) {
+    if (steps.isEmpty()) {
+        QTimer::singleShot(3000, qApp, [] {
+            say("still running");
+            std::exit(3);
+        });
+        return;
+    }
+    QTimer::singleShot(100, qApp, [steps]() mutable {
+        run(steps.takeFirst());
+        runFrom(steps);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,22 +146,7 @@ int main(int argc, char** argv) {
     registerForms();
     navigation::start();
 
-    const QStringList steps = app.arguments().mid(1);
-    // Each step runs from the event loop, as a user's action would, and
-    // schedules the next only once it has run: on a busy machine timers set
-    // up front can fall due together, and a step after the one that ended
-    // the program would still run.
-    std::function<void(qsizetype)> runFrom = [&](qsizetype i) {
-        if (i >= steps.size())
-            return;
-        run(steps[i]);
-        QTimer::singleShot(100, &app, [&runFrom, i] { runFrom(i + 1); });
-    };
-    QTimer::singleShot(100, &app, [&runFrom] { runFrom(0); });
-    QTimer::singleShot(100 + 100 * int(steps.size()) + 3000, &app, [] {
-        say("still running");
-        std::exit(3);
-    });
+    runFrom(app.arguments().mid(1));
     const int rc = app.exec();
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
