@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
             const std::u16string_view s(reinterpret_cast<const char16_t*>(v.utf16()), size_t(v.size()));
             for (size_t at = 0; at < s.size(); ++at)
                 for (size_t n = 1; n <= longest && at + n <= s.size(); ++n)
-                    if (const auto w = s.substr(at, n); known.count(w))
-                        found.insert(*known.find(w));
+                    if (const auto it = known.find(s.substr(at, n)); it != known.end())
+                        found.insert(*it);
         }
 
     QTemporaryDir work(outDir + QStringLiteral("/.thbrk-XXXXXX"));
