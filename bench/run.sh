@@ -8,6 +8,7 @@
 # --no-xvfb          only the offscreen platform, even when xvfb-run exists
 # --no-instructions  skip the instruction counts under valgrind
 # BUILD_DIR          build tree (default: build-bench beside this folder)
+# XVFB_SERVERNUM     first X display number to try (default 99)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,9 +52,9 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' '
 if ((xvfb)) && command -v xvfb-run >/dev/null; then
     echo
     echo "# The same on an X server (Xvfb, xcb platform)"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$bin/tarnovel-bench-startup" --runs "$start_runs"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    on_x=(xvfb-run -a -n "${XVFB_SERVERNUM:-99}" -s "-screen 0 1280x1024x24")
+    QT_QPA_PLATFORM=xcb "${on_x[@]}" "$bin/tarnovel-bench-startup" --runs "$start_runs"
+    QT_QPA_PLATFORM=xcb "${on_x[@]}" \
         "$bin/tarnovel-bench-switch" --switches "$((switches / 2))" --presses "$((presses / 5))"
 fi
 
