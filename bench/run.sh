@@ -8,6 +8,7 @@
 # --no-xvfb          only the offscreen platform, even when xvfb-run exists
 # --no-instructions  skip the instruction counts under valgrind
 # BUILD_DIR          build tree (default: build-bench beside this folder)
+# XVFB_SERVERNUM     first X display number to try (default 99)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,9 +52,9 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' '
 if ((xvfb)) && command -v xvfb-run >/dev/null; then
     echo
     echo "# The same on an X server (Xvfb, xcb platform)"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$bin/tarnovel-bench-startup" --runs "$start_runs"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    on_x=(xvfb-run -a -n "${XVFB_SERVERNUM:-99}" -s "-screen 0 1280x1024x24")
+    QT_QPA_PLATFORM=xcb "${on_x[@]}" "$bin/tarnovel-bench-startup" --runs "$start_runs"
+    QT_QPA_PLATFORM=xcb "${on_x[@]}" \
         "$bin/tarnovel-bench-switch" --switches "$((switches / 2))" --presses "$((presses / 5))"
 fi
 
@@ -65,17 +66,23 @@ if ((instructions)) && command -v valgrind >/dev/null; then
             sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
     }
     home=$(count "$bin/tarnovel-bench-start-home")
+    floor=$(count "$bin/tarnovel-bench-start-floor")
     bare=$(count "$bin/tarnovel-bench-start-bare")
     thai=$(count "$bin/tarnovel-bench-start-bare" --thai)
+    # The program as it starts with libthai's full dictionary, for reference.
+    full=$(LIBTHAI_DICTDIR=/nonexistent count "$bin/tarnovel-bench-start-home")
     echo
     echo "## Instructions from exec to first paint (callgrind, offscreen)"
     echo
-    echo "| program | instructions | ratio to bare Qt |"
-    echo "|---|---:|---:|"
-    awk -v h="$home" -v b="$bare" -v t="$thai" 'BEGIN {
-        printf "| tarnovel | %.1f M | %.2fx |\n", h / 1e6, h / b
-        printf "| bare Qt | %.1f M | 1.00x |\n", b / 1e6
-        printf "| bare Qt + one Thai caption | %.1f M | %.2fx |\n", t / 1e6, t / b
+    echo "| program | instructions | ratio to floor | ratio to bare Qt |"
+    echo "|---|---:|---:|---:|"
+    awk -v h="$home" -v f="$floor" -v b="$bare" -v t="$thai" -v u="$full" 'BEGIN {
+        printf "| tarnovel | %.1f M | %.2fx (goal <= 0.7x: %s) | %.2fx |\n", h / 1e6, h / f,
+            h / f <= 0.7 ? "met" : "NOT MET", h / b
+        printf "| tarnovel with libthai'"'"'s full dictionary | %.1f M | %.2fx | %.2fx |\n", u / 1e6, u / f, u / b
+        printf "| floor: the home menu as a plain Qt program | %.1f M | 1.00x | %.2fx |\n", f / 1e6, f / b
+        printf "| bare Qt | %.1f M | %.2fx | 1.00x |\n", b / 1e6, b / f
+        printf "| bare Qt + one Thai caption | %.1f M | %.2fx | %.2fx |\n", t / 1e6, t / f, t / b
     }'
 fi
 

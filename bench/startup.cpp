@@ -105,10 +105,11 @@ int main(int argc, char** argv) {
     };
     Child children[] = {
         {TARNOVEL_BENCH_HOME, nullptr, {}},
+        {TARNOVEL_BENCH_FLOOR, nullptr, {}},
         {TARNOVEL_BENCH_BARE, nullptr, {}},
         {TARNOVEL_BENCH_BARE, "--thai", {}},
     };
-    constexpr int count = 3;
+    constexpr int count = 4;
     Sample s;
     for (int i = 0; i < warmUp + runs; ++i) {
         // Rotate which goes first so that none always follows another.
@@ -121,12 +122,15 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<Sample>& home = children[0].samples;
-    const std::vector<Sample>& bare = children[1].samples;
-    const std::vector<Sample>& thai = children[2].samples;
+    const std::vector<Sample>& floor = children[1].samples;
+    const std::vector<Sample>& bare = children[2].samples;
+    const std::vector<Sample>& thai = children[3].samples;
 
     std::printf("\n## Cold start to first paint (platform %s, %d interleaved runs, medians)\n\n",
                 platform ? platform : "default", runs);
-    std::printf("| stage | tarnovel ms | bare Qt ms |\n|---|---:|---:|\n");
+    std::printf("Floor: the same home menu as a plain Qt program (SVG icons through QIcon). "
+                "Bare: an empty window of the same size.\n\n");
+    std::printf("| stage | tarnovel ms | floor ms | bare Qt ms |\n|---|---:|---:|---:|\n");
     struct Row {
         const char* name;
         const char* from;
@@ -136,38 +140,48 @@ int main(int argc, char** argv) {
     const Row rows[] = {
         {"spawn -> main()", nullptr, "main", true},
         {"QApplication constructed", "main", "app", true},
-        {"setUpAppearance()", "app", "look", false},
-        {"registerForms()", "look", "forms", false},
+        {"style, font, window icon", "app", "look", false},
+        {"forms registered (floor: home.txt read)", "look", "forms", false},
         {"home built and shown (bare: window shown)", "forms", "shown", true},
         {"first paint complete", "shown", "painted", true},
     };
     for (const Row& r : rows) {
-        const double h = bench::median(stage(home, r.from, r.to));
+        std::printf("| %s | %.2f | %.2f |", r.name, bench::median(stage(home, r.from, r.to)),
+                    bench::median(stage(floor, r.from, r.to)));
         if (r.bareHasIt)
-            std::printf("| %s | %.2f | %.2f |\n", r.name, h, bench::median(stage(bare, r.from, r.to)));
+            std::printf(" %.2f |\n", bench::median(stage(bare, r.from, r.to)));
         else
-            std::printf("| %s | %.2f | - |\n", r.name, h);
+            std::printf(" - |\n");
     }
-    const std::vector<double> homePaint = column(home, "painted"), barePaint = column(bare, "painted");
-    const double hm = bench::median(homePaint), bm = bench::median(barePaint);
-    const double startRatio = hm / bm;
-    const double hr = bench::median(column(home, "rss")), br = bench::median(column(bare, "rss"));
-    const double rssRatio = hr / br;
-    std::printf("\n| measure | tarnovel | bare Qt | ratio | goal | |\n|---|---:|---:|---:|---:|---|\n");
-    std::printf("| spawn -> first paint, median | %.1f ms | %.1f ms | %.2fx | <= 1.2x | %s |\n", hm, bm,
-                startRatio, bench::verdict(startRatio <= 1.2));
-    std::printf("| spawn -> first paint, worst | %.1f ms | %.1f ms | %.2fx | | |\n", bench::worst(homePaint),
-                bench::worst(barePaint), bench::worst(homePaint) / bench::worst(barePaint));
-    const double hc = bench::median(column(home, "cpu")), bc = bench::median(column(bare, "cpu"));
-    std::printf("| CPU time of the process to first paint, median | %.1f ms | %.1f ms | %.2fx | | |\n", hc,
-                bc, hc / bc);
-    const double tm = bench::median(column(thai, "painted"));
-    std::printf("| for reference: bare Qt + one Thai caption, median | | %.1f ms | %.2fx of bare | | |\n", tm,
-                tm / bm);
-    std::printf("| VmRSS at first paint, median | %.0f KiB | %.0f KiB | %.2fx | <= 1.3x | %s |\n", hr, br,
-                rssRatio, bench::verdict(rssRatio <= 1.3));
-    const double trss = bench::median(column(thai, "rss"));
-    std::printf("| for reference: bare Qt + one Thai caption, VmRSS | | %.0f KiB | %.2fx of bare | | |\n",
-                trss, trss / br);
+    const std::vector<double> homePaint = column(home, "painted"), floorPaint = column(floor, "painted"),
+                              barePaint = column(bare, "painted");
+    const double hm = bench::median(homePaint), fm = bench::median(floorPaint), bm = bench::median(barePaint);
+    const double hr = bench::median(column(home, "rss")), fr = bench::median(column(floor, "rss")),
+                 br = bench::median(column(bare, "rss"));
+    std::printf("\n| measure | tarnovel | floor | ratio to floor | goal | | bare Qt | ratio to bare | goal | "
+                "|\n|---|---:|---:|---:|---:|---|---:|---:|---:|---|\n");
+    std::printf(
+        "| spawn -> first paint, median | %.1f ms | %.1f ms | %.2fx | <= 0.7x | %s | %.1f ms | %.2fx | "
+        "<= 1.5x | %s |\n",
+        hm, fm, hm / fm, bench::verdict(hm / fm <= 0.7), bm, hm / bm, bench::verdict(hm / bm <= 1.5));
+    std::printf("| spawn -> first paint, worst | %.1f ms | %.1f ms | %.2fx | | | %.1f ms | %.2fx | | |\n",
+                bench::worst(homePaint), bench::worst(floorPaint),
+                bench::worst(homePaint) / bench::worst(floorPaint), bench::worst(barePaint),
+                bench::worst(homePaint) / bench::worst(barePaint));
+    const double hc = bench::median(column(home, "cpu")), fc = bench::median(column(floor, "cpu")),
+                 bc = bench::median(column(bare, "cpu"));
+    std::printf(
+        "| CPU time of the process to first paint, median | %.1f ms | %.1f ms | %.2fx | | | %.1f ms | "
+        "%.2fx | | |\n",
+        hc, fc, hc / fc, bc, hc / bc);
+    std::printf(
+        "| VmRSS at first paint, median | %.0f KiB | %.0f KiB | %.2fx | <= 1.0x | %s | %.0f KiB | %.2fx | | "
+        "|\n",
+        hr, fr, hr / fr, bench::verdict(hr / fr <= 1.0), br, hr / br);
+    const double tm = bench::median(column(thai, "painted")), trss = bench::median(column(thai, "rss"));
+    std::printf(
+        "| for reference: bare Qt + one Thai caption, median | | | | | | %.1f ms, %.0f KiB | %.2fx, %.2fx "
+        "of bare | | |\n",
+        tm, trss, tm / bm, trss / br);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
 #include "shell/appearance.h"
+#include "shell/breakdictionary.h"
 #include "shell/navigation.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     bench::StartStamps stamps;
     stamps.main = bench::nowNs();
+    tarnovel::useOwnBreakDictionary();
     bench::quietPlatformWarnings();
     QApplication app(argc, argv);
     stamps.app = bench::nowNs();

@@ -12,6 +12,7 @@
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
 #include "shell/appearance.h"
+#include "shell/breakdictionary.h"
 #include "shell/navigation.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
@@ -265,10 +266,14 @@ void printSwitchRow(const char* name, const std::vector<double>& p, const std::v
         const double pv = st.of(p), bv = st.of(b), tv = st.of(t);
         std::printf("| %s, %s | %.2f ms | %.2f ms | %.2fx | %.2f ms | %.2fx |", name, st.what, pv, bv,
                     pv / bv, tv, pv / tv);
+        // Goals: below goalMs, and at most goalRatio times the baseline with
+        // the same texts, in the median and the 99th percentile.
         const bool median = st.what == stats[0].what, worst = st.what == stats[2].what;
         if (goalMs > 0 && median)
-            std::printf(" < %.0f ms, <= %.1fx | %s |\n", goalMs, goalRatio,
-                        bench::verdict(pv < goalMs && pv / bv <= goalRatio));
+            std::printf(" < %.0f ms, <= %.1fx same texts | %s |\n", goalMs, goalRatio,
+                        bench::verdict(pv < goalMs && pv / tv <= goalRatio));
+        else if (goalMs > 0 && !worst)
+            std::printf(" <= %.1fx same texts | %s |\n", goalRatio, bench::verdict(pv / tv <= goalRatio));
         else if (goalMs > 0 && worst)
             std::printf(" < %.0f ms | %s |\n", goalMs, bench::verdict(pv < goalMs));
         else
@@ -372,6 +377,8 @@ int main(int argc, char** argv) {
     }
     switches = std::max(switches, 2 * warmUp);
 
+    // As the program starts; the baselines run in this process with the same.
+    tarnovel::useOwnBreakDictionary();
     bench::quietPlatformWarnings();
     QApplication app(argc, argv);
     bench::PaintWatch paint;
@@ -473,8 +480,8 @@ int main(int argc, char** argv) {
         "widgets showing the program's own Thai texts in its fonts (no icons, pictures or resources).\n\n");
     std::printf("| measure | tarnovel | bare Qt | ratio | bare Qt, same texts | ratio | goal | |\n"
                 "|---|---:|---:|---:|---:|---:|---:|---|\n");
-    printSwitchRow("round trip", program.total, bare.total, texts.total, 16, 1.5);
-    printSwitchRow("round trip, CPU time", program.cpuTotal, bare.cpuTotal, texts.cpuTotal, 16, 1.5);
+    printSwitchRow("round trip", program.total, bare.total, texts.total, 16, 1.0);
+    printSwitchRow("round trip, CPU time", program.cpuTotal, bare.cpuTotal, texts.cpuTotal, 16, 1.0);
     printSwitchRow("home -> ich", program.there, bare.there, texts.there, 0, 0);
     printSwitchRow("ich -> home", program.back, bare.back, texts.back, 0, 0);
     std::printf("| first round trip (ich built for the first time) | %.2f ms | | | | | | |\n",

@@ -4,8 +4,11 @@
 //     the hicolor theme's sizes: writes OUTDIR/SIZExSIZE/apps/tarnovel.png
 //   tarnovel-iconrender --resources SRCDIR OUTDIR NAME.svg=WxH[,WxH...]...
 //     the sizes the screens show, in device pixels: reads SRCDIR/NAME.svg and
-//     writes OUTDIR/NAME/WxH.png, which PictureBox takes instead of the SVG
+//     writes OUTDIR/NAME/WxH.png, and beside it WxH.argb, the same pixels raw
+//     (premultiplied ARGB32, native byte order), which PictureBox takes
+//     instead of the SVG without decoding anything
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +22,7 @@ namespace {
 // Each size is drawn from the vector outline, never scaled from another PNG,
 // with the same hints the program draws its SVGs with, and stored without
 // compression (quality 100), which the program reads fastest.
-bool write(QSvgRenderer& renderer, QSize size, const QString& path) {
+bool write(QSvgRenderer& renderer, QSize size, const QString& path, bool raw = false) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -30,6 +33,15 @@ bool write(QSvgRenderer& renderer, QSize size, const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG", 100)) {
         std::fprintf(stderr, "tarnovel-iconrender: cannot write %s\n", qPrintable(path));
         return false;
+    }
+    if (raw) {
+        QFile file(path.chopped(3) + QStringLiteral("argb"));
+        const auto bytes = qsizetype(image.sizeInBytes());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
+            std::fprintf(stderr, "tarnovel-iconrender: cannot write %s\n", qPrintable(file.fileName()));
+            return false;
+        }
     }
     return true;
 }
@@ -87,7 +99,7 @@ int resources(int argc, char** argv) {
                                      .arg(out, name.chopped(4))
                                      .arg(size.width())
                                      .arg(size.height());
-            if (!write(renderer, size, path))
+            if (!write(renderer, size, path, true))
                 return 1;
         }
     }

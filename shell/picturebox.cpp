@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
+#include <cstring>
 
 namespace tarnovel {
 
@@ -70,6 +71,20 @@ private:
     QString resource_;
 };
 
+// The build-time drawing's pixels as they were drawn (premultiplied ARGB32),
+// stored uncompressed beside its PNG; a null image when they are not there.
+QImage rawPixels(const QString& png, QSize pixels) {
+    const QResource raw(png.chopped(3) + QStringLiteral("argb"));
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes)
+        return QImage();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.sizeInBytes() != bytes)
+        return QImage();
+    std::memcpy(image.bits(), raw.data(), size_t(bytes));
+    return image;
+}
+
 } // namespace
 
 PictureBox::PictureBox(const QString& resource, bool framed, QWidget* parent)
@@ -88,9 +103,10 @@ QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
         return *it;
     QPixmap pixmap;
     const QString png = prerendered(resource, size * ratio);
-    // The PNGs are stored uncompressed, so this reads them in place, without
-    // opening a file.
-    if (QImage image; !png.isEmpty() && image.loadFromData(QResource(png).uncompressedData(), "PNG")) {
+    // The raw pixels beside the PNG are taken as they are; the PNG, stored
+    // uncompressed, is read in place, without opening a file.
+    QImage image = png.isEmpty() ? QImage() : rawPixels(png, size * ratio);
+    if (!png.isEmpty() && (!image.isNull() || image.loadFromData(QResource(png).uncompressedData(), "PNG"))) {
         pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);
     } else if (QSvgRenderer renderer(resource); renderer.isValid() && !size.isEmpty()) {

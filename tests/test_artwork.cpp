@@ -72,6 +72,7 @@ private slots:
     void iconsPrerendered();
     void windowIconPrerendered();
     void otherSizesDrawnFromSvg();
+    void prerenderedShownAsDrawn();
     void everyFileCredited();
     void topicIconsReadable();
     void oneBackIconSize();
@@ -171,6 +172,28 @@ void TestArtwork::otherSizesDrawnFromSvg() {
     const QPixmap twice = tarnovel::PictureBox::render(resource, QSize(48, 48), 2.0);
     QCOMPARE(twice.size(), QSize(96, 96));
     QCOMPARE(twice.deviceIndependentSize(), QSizeF(48, 48));
+}
+
+// What the screens show at a build-time size, read from the raw pixels beside
+// each PNG, is exactly the SVG's drawing: neither stale nor garbled.
+void TestArtwork::prerenderedShownAsDrawn() {
+    QStringList faults;
+    int count = 0;
+    QDirIterator it(QStringLiteral(":/rendered"), {QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString png = it.next();
+        const QStringList size = it.fileInfo().completeBaseName().split('x');
+        QCOMPARE(size.size(), 2);
+        const QSize pixels(size[0].toInt(), size[1].toInt());
+        const QString svg = QStringLiteral(":/") + it.fileInfo().path().mid(11) + QStringLiteral(".svg");
+        QCOMPARE(tarnovel::PictureBox::prerendered(svg, pixels), png);
+        ++count;
+        if (tarnovel::PictureBox::render(svg, pixels, 1.0).toImage() != drawnFromSvg(svg, pixels))
+            faults << QStringLiteral("%1 at %2x%3").arg(svg).arg(pixels.width()).arg(pixels.height());
+    }
+    QVERIFY(count > 40);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestArtwork::everyFileCredited() {

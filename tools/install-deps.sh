@@ -7,6 +7,8 @@ packages=(
     # build
     build-essential cmake ninja-build
     qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
+    # the program's own Thai break dictionary, and the test that compares it
+    libthai-data libdatrie1-bin libthai-dev pkg-config
     # run: Qt's platform plugins, SVG pictures, Thai fonts and line breaking
     libqt6svg6 qt6-qpa-plugins fonts-thai-tlwg libthai0
     # printing, and the PDF printer and tools the printing tests use

@@ -60,7 +60,7 @@ done
 
 sizes=(16 24 32 48 64 128 256)
 expected=(./usr/bin/tarnovel ./usr/share/applications/org.example.tarnovel.desktop ./usr/share/metainfo/org.example.tarnovel.metainfo.xml
-    ./usr/share/icons/hicolor/scalable/apps/tarnovel.svg)
+    ./usr/share/icons/hicolor/scalable/apps/tarnovel.svg ./usr/share/tarnovel/thbrk.tri)
 for size in "${sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/tarnovel.png")
 done
