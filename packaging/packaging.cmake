@@ -7,6 +7,34 @@ set(tarnovel_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 install(FILES ${tarnovel_packaging_dir}/org.example.tarnovel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tarnovel_packaging_dir}/org.example.tarnovel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Debian's copyright file (machine-readable format). The icons under the MIT
+# licence are read from the credits table in resources/ICONS.md, so the two
+# cannot drift apart.
+set(tarnovel_icons_md ${CMAKE_CURRENT_SOURCE_DIR}/resources/ICONS.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tarnovel_icons_md})
+file(STRINGS ${tarnovel_icons_md} tarnovel_mit_rows REGEX "^\\| `[^`]+` \\|.*\\| MIT \\|$")
+set(TARNOVEL_MIT_FILES "")
+foreach(row ${tarnovel_mit_rows})
+    string(REGEX REPLACE "^\\| `([^`]+)`.*" "\\1" file "${row}")
+    string(APPEND TARNOVEL_MIT_FILES "\n resources/${file}")
+endforeach()
+if(TARNOVEL_MIT_FILES STREQUAL "")
+    message(FATAL_ERROR "no MIT-licensed icons found in ${tarnovel_icons_md}: has its table changed?")
+endif()
+configure_file(${tarnovel_packaging_dir}/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# A native Debian package carries its changelog, compressed as Debian wants
+# it (gzip -9n). The date follows SOURCE_DATE_EPOCH when that is set.
+string(TIMESTAMP TARNOVEL_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+configure_file(${tarnovel_packaging_dir}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+find_program(TARNOVEL_GZIP gzip)
+if(TARNOVEL_GZIP)
+    execute_process(COMMAND ${TARNOVEL_GZIP} -9nc ${CMAKE_BINARY_DIR}/packaging/changelog
+                    OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
 # The application icon: the SVG as the scalable icon, and PNGs drawn from it at
 # build time for desktops and panels that want fixed sizes.
 set(tarnovel_window_icon ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/window.svg)

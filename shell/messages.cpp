@@ -52,9 +52,24 @@ void reportNoDrugChosen(QWidget* parent) {
     inform(parent, QMessageBox::Information, "noDrug");
 }
 
-void reportPrintFailure(QWidget* parent, const char* detailKey) {
+void reportPrintFailure(QWidget* parent, const char* detailKey, const char* moreKey,
+                        const QStringList& args) {
+    // Each entry is its Thai, a blank line, then its English.
+    QStringList thai, english;
+    for (const char* key : {"printFailed", detailKey, moreKey}) {
+        if (!key)
+            continue;
+        QString text = message(key);
+        if (key == moreKey)
+            for (qsizetype i = 0; i < args.size(); ++i)
+                text.replace(QStringLiteral("%%1").arg(i + 1), args.at(i));
+        const qsizetype split = text.indexOf(QStringLiteral("\n\n"));
+        thai << (split < 0 ? text : text.left(split));
+        if (split >= 0)
+            english << text.mid(split + 2).trimmed();
+    }
     inform(parent, QMessageBox::Warning, "printFailed", message("printFailed_title"),
-           message("printFailed") + QStringLiteral("\n\n") + message(detailKey));
+           thai.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + english.join(QLatin1Char('\n')));
 }
 
 void reportPrintHeld(QWidget* parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 namespace tarnovel {
@@ -14,8 +16,11 @@ void reportOutOfRange(QWidget* parent);
 // A press that cannot go on until the user chooses a drug.
 void reportNoDrugChosen(QWidget* parent);
 
-// Printing was not possible; detail names the cause.
-void reportPrintFailure(QWidget* parent, const char* detailKey);
+// Printing was not possible; detail names the cause, and more, when given,
+// says more about it with args in place of %1, %2, ... The box shows all its
+// Thai first, then all its English.
+void reportPrintFailure(QWidget* parent, const char* detailKey, const char* moreKey = nullptr,
+                        const QStringList& args = {});
 
 // The job was queued, but the printer is stopped and keeps it until started.
 void reportPrintHeld(QWidget* parent);

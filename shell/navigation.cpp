@@ -1,21 +1,70 @@
 #include "shell/navigation.h"
 
+#include "shell/clickguard.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace tarnovel::navigation {
 
 namespace {
 
+// Some window managers place a new window's frame, not its client area, at
+// the position asked for, whatever its gravity says. Such a shift, by no
+// more than the frame, is taken back once, right after the window appears;
+// later moves are the user's.
+class KeepPlace : public QObject {
+public:
+    KeepPlace(QWidget* window, QPoint client)
+        : QObject(window)
+        , client_(client) {
+        window->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this, window] {
+            window->removeEventFilter(this);
+            deleteLater();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Move || done_)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const QPoint off = window->geometry().topLeft() - client_;
+        const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+        if (!off.isNull() && off.x() >= 0 && off.y() >= 0 && off.x() <= frame.left() + 1 &&
+            off.y() <= frame.top() + 1) {
+            done_ = true;
+            window->move(window->pos() - off);
+        }
+        return false;
+    }
+
+private:
+    QPoint client_;
+    bool done_ = false;
+};
+
 Screen* showAt(const QString& form, const QWidget* standIn) {
     Screen* s = ScreenRegistry::instance().obtain(form);
     if (!s)
         return nullptr;
-    if (standIn && !s->isVisible())
-        s->move(standIn->pos());
+    if (standIn && !s->isVisible()) {
+        // The client area goes where the old one stood, so the frame lands on
+        // the old frame: Qt asks X11 window managers for static gravity, which
+        // places the client area, and a frame corner taken for a client
+        // corner would move every new screen up by its title bar.
+        s->adjustSize();
+        const QPoint client = standIn->geometry().topLeft();
+        s->setGeometry(QRect(client, s->size()));
+        new KeepPlace(s, client);
+        // It appears under the pointer: the rest of a double-click is not its.
+        clickguard::guard(s);
+    }
     s->show();
     s->raise();
     s->activateWindow();

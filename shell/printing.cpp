@@ -1,7 +1,9 @@
 #include "shell/printing.h"
 
 #include "shell/messages.h"
+#include "shell/printersettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
@@ -70,17 +72,38 @@ const CupsApi* cupsApi() {
     return complete ? &api : nullptr;
 }
 
+struct PrintFault {
+    const char* key;
+    const char* more = nullptr; // a second message, with args filled in
+    QStringList args = {};
+};
+
 // Why Qt found no default printer: a print service that does not answer
-// needs another remedy than a printer nobody has chosen.
-const char* whyNoPrinter() {
+// needs another remedy than a printer nobody has chosen, and a default named
+// in the user's settings that has since gone is neither.
+PrintFault whyNoPrinter() {
     const CupsApi* cups = cupsApi();
     if (!cups)
-        return "noPrinter";
+        return {"noPrinter"};
+    const NamedDefaultPrinter named = namedDefaultPrinter();
+    if (!named.name.isEmpty()) {
+        const QByteArray name = named.name.toLocal8Bit(), instance = named.instance.toLocal8Bit();
+        if (cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                                   instance.isEmpty() ? nullptr : instance.constData())) {
+            cups->freeDests(1, dest);
+        } else if (cups->lastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            const QString setting =
+                named.instance.isEmpty() ? named.name : named.name + u'/' + named.instance;
+            return {"printerGone",
+                    named.fromVariable ? "printerGoneVariable" : "printerGoneFile",
+                    {setting, named.source}};
+        }
+    }
     cups_dest_t* dests = nullptr;
     const int count = cups->getDests(CUPS_HTTP_DEFAULT, &dests);
     const bool unreachable = count == 0 && cups->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     cups->freeDests(count, dests);
-    return unreachable ? "noService" : "noPrinter";
+    return {unreachable ? "noService" : "noPrinter"};
 }
 
 // Qt hands its finished page to CUPS and ignores the answer, so a job the
@@ -146,13 +169,28 @@ const char* printThroughQt(const QPrinterInfo& info, const QPixmap& image, const
 
 #endif
 
+// cups-pdf names its file after the job title, and queues list jobs by it:
+// the date and time keep one print from replacing the one before.
+QString jobTitle(const QString& caption) {
+    static QString last;
+    static int repeat = 0;
+    const QString stamped = caption + QLatin1Char(' ') +
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (stamped == last)
+        return stamped + QStringLiteral(" (%1)").arg(++repeat + 1);
+    last = stamped;
+    repeat = 0;
+    return stamped;
+}
+
 } // namespace
 
 bool printWidget(QWidget* what, QWidget* messageParent) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
 #ifdef TARNOVEL_HAVE_CUPS
-        reportPrintFailure(messageParent, whyNoPrinter());
+        const PrintFault why = whyNoPrinter();
+        reportPrintFailure(messageParent, why.key, why.more, why.args);
 #else
         reportPrintFailure(messageParent, "noPrinter");
 #endif
@@ -160,7 +198,7 @@ bool printWidget(QWidget* what, QWidget* messageParent) {
     }
     // Grab before any box can cover or change the window.
     const QPixmap image = what->grab();
-    const QString title = what->window()->windowTitle();
+    const QString title = jobTitle(what->window()->windowTitle());
 #ifdef TARNOVEL_HAVE_CUPS
     bool held = false;
     const char* failure = printThroughCups(info, image, title, &held);

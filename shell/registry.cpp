@@ -1,5 +1,6 @@
 #include "shell/registry.h"
 
+#include "shell/clickguard.h"
 #include "shell/screen.h"
 
 namespace tarnovel {
@@ -27,6 +28,8 @@ Screen* ScreenRegistry::obtain(const QString& form) {
     const auto it = factories_.constFind(form);
     if (it == factories_.constEnd())
         return nullptr;
+    // Before the first screen shows, so the click that leaves it is seen.
+    clickguard::install();
     Screen* s = (*it)();
     open_.insert(form, s);
     return s;

@@ -41,8 +41,11 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
     QAction* exit = file->addAction(QString::fromLatin1(screen.menu.exitCaption), this, &QWidget::close);
     exit->setObjectName(QString::fromLatin1(screen.menu.exit));
 
-    // Fixed client size; the window is as large as its menu bar and client.
+    // Fixed client size; the window is as large as its menu bar and client,
+    // so it offers no maximise button.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void Screen::connectBack(const QString& buttonName) {

@@ -15,6 +15,8 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils
     # the Debian package target: CPack looks at the program with file
     file
+    # the window-manager test: an X server, a window manager, real clicks
+    xvfb openbox xdotool x11-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -37,6 +37,7 @@ need=()
 command -v desktop-file-validate >/dev/null || need+=(desktop-file-utils)
 command -v appstreamcli >/dev/null || need+=(appstream)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
+command -v lintian >/dev/null || need+=(lintian)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xwininfo >/dev/null || need+=(x11-utils)
 if ((${#need[@]})); then
@@ -60,7 +61,8 @@ done
 
 sizes=(16 24 32 48 64 128 256)
 expected=(./usr/bin/tarnovel ./usr/share/applications/org.example.tarnovel.desktop ./usr/share/metainfo/org.example.tarnovel.metainfo.xml
-    ./usr/share/icons/hicolor/scalable/apps/tarnovel.svg ./usr/share/tarnovel/thbrk.tri)
+    ./usr/share/icons/hicolor/scalable/apps/tarnovel.svg ./usr/share/tarnovel/thbrk.tri
+    ./usr/share/doc/tarnovel/copyright)
 for size in "${sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/tarnovel.png")
 done
@@ -68,6 +70,15 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in "${expected[@]}"; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
+
+# Debian's own checks: any error fails; warnings are shown.
+echo "== lintian"
+lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | tee "$work/lintian.log" ||
+    fail "lintian found errors in the package"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarnovel/copyright >"$work/copyright"
+head -n 1 "$work/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -q '^License: Expat$' "$work/copyright" || fail "the copyright file lists no licence for the vendored icons"
 
 echo "== installing"
 installed=1
@@ -85,6 +96,13 @@ for size in "${sizes[@]}"; do
     read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}"
 done
+
+# Answers on the command line need no display and open no window.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/tarnovel --version) || fail "tarnovel --version failed"
+[ "$version" = "Tarnovel $(dpkg-deb -f "$deb" Version)" ] || fail "tarnovel --version says \"$version\""
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/tarnovel --help | grep -q '^Usage: tarnovel' || fail "tarnovel --help gives no usage"
+grep -qx 'StartupWMClass=Tarnovel' /usr/share/applications/org.example.tarnovel.desktop ||
+    fail "the desktop entry does not name the window class"
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -7,6 +7,7 @@
 #include "shell/texts.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -106,17 +107,24 @@ QString jobLog(const PrintService& s) {
     return lines.mid(qMax(0, lines.size() - 20)).join(QLatin1Char('\n'));
 }
 
-// Waits, within a bound, until the queue has no unfinished job and a PDF is there.
-QString waitForPdf(const PrintService& s) {
+// Waits, within a bound, until the queue has no unfinished job and count
+// PDFs are there; returns the PDFs found by then.
+QStringList waitForPdfs(const PrintService& s, int count) {
     const QDeadlineTimer deadline(90000);
+    QStringList pdfs;
     while (!deadline.hasExpired()) {
-        const QStringList pdfs = pdfsIn(s.out);
-        if (!pdfs.isEmpty() &&
+        pdfs = pdfsIn(s.out);
+        if (pdfs.size() >= count &&
             run(QStringLiteral("lpstat"), {QStringLiteral("-o"), s.queue}).trimmed().isEmpty())
-            return pdfs.first();
+            break;
         QThread::msleep(200);
     }
-    return {};
+    return pdfs;
+}
+
+QString waitForPdf(const PrintService& s) {
+    const QStringList pdfs = waitForPdfs(s, 1);
+    return pdfs.isEmpty() ? QString() : pdfs.first();
 }
 
 QImage gray(const QPixmap& p) {
@@ -172,6 +180,20 @@ QString message(const QString& key) {
     return tarnovel::TextTable::forScreen(QStringLiteral("messages")).value(key);
 }
 
+// A message entry's Thai, before the blank line, and its English, after it.
+QString thaiOf(const QString& entry) {
+    return entry.section(QStringLiteral("\n\n"), 0, 0);
+}
+QString englishOf(const QString& entry) {
+    return entry.section(QStringLiteral("\n\n"), 1).trimmed();
+}
+
+// The box tells the entry key, in both languages.
+bool tells(const QString& told, const QString& key) {
+    const QString entry = message(key);
+    return !entry.isEmpty() && told.contains(thaiOf(entry)) && told.contains(englishOf(entry));
+}
+
 QStringList allFields(tarnovel::Screen* s) {
     QStringList shown;
     for (const char* name :
@@ -195,6 +217,8 @@ private slots:
     void stoppedPrinterKeepsTheJob();
     void removedPrinterIsReported();
     void missingServiceIsReported();
+    void twoPrintsKeepTwoFiles();
+    void defaultInLpoptionsThatIsGone();
 };
 
 void TestPrinting::printsTheScreenOnOnePage() {
@@ -328,8 +352,7 @@ void TestPrinting::removedPrinterIsReported() {
     printItem(s, QStringLiteral("menuprt"))->trigger();
     QCOMPARE(boxes.names(), QStringList{"printFailed"});
     const QString told = boxes.texts().first();
-    QVERIFY2(told.contains(message(QStringLiteral("printerGone"))) ||
-                 told.contains(message(QStringLiteral("noPrinter"))),
+    QVERIFY2(tells(told, QStringLiteral("printerGone")) || tells(told, QStringLiteral("noPrinter")),
              qPrintable(told));
     QVERIFY(s->isVisible() && !s->isClosed());
     QCOMPARE(allFields(s), calculatedFields);
@@ -344,7 +367,7 @@ void TestPrinting::missingServiceIsReported() {
         BoxWatcher boxes;
         printItem(s, QStringLiteral("menuprt"))->trigger();
         QCOMPARE(boxes.names(), QStringList{"printFailed"});
-        QVERIFY2(boxes.texts().first().contains(message(QStringLiteral("noService"))),
+        QVERIFY2(tells(boxes.texts().first(), QStringLiteral("noService")),
                  qPrintable(boxes.texts().first()));
     }
     QVERIFY(s->isVisible() && !s->isClosed());
@@ -356,6 +379,86 @@ void TestPrinting::missingServiceIsReported() {
     printItem(home, QStringLiteral("Menuprint"))->trigger();
     QCOMPARE(homeBoxes.names(), QStringList{"printFailed"});
     QVERIFY(home->isVisible() && !home->isClosed());
+}
+
+// cups-pdf, as Debian sets it up, names each PDF after the job title alone.
+void TestPrinting::twoPrintsKeepTwoFiles() {
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    useCups(service.server, service.queue);
+    for (const QString& old : pdfsIn(service.out))
+        QFile::remove(old);
+    tarnovel::Screen* s = calculatedAquarium();
+    BoxWatcher boxes;
+    printItem(s, QStringLiteral("menuprt"))->trigger();
+    printItem(s, QStringLiteral("menuprt"))->trigger();
+    QCOMPARE(boxes.names(), QStringList());
+    const QStringList pdfs = waitForPdfs(service, 2);
+    QVERIFY2(pdfs.size() == 2, qPrintable(pdfs.join(u' ') + u'\n' + jobLog(service)));
+    // Each carries the day it was printed, so a keeper can tell them apart.
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& pdf : pdfs)
+        QVERIFY2(QFileInfo(pdf).fileName().contains(today), qPrintable(pdf));
+}
+
+// The user's own settings name a default printer that has since been
+// removed: CUPS then has no default, and lp refuses. The user is told which
+// setting names which printer, nothing is printed elsewhere, and once the
+// setting names a printer that exists, the screen prints. libcups reads HOME
+// once per process, so this runs in a process of its own.
+void TestPrinting::defaultInLpoptionsThatIsGone() {
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".cups")));
+    const QString lpoptions = home.filePath(QStringLiteral(".cups/lpoptions"));
+    const QString gone = service.queue + QStringLiteral("_sold");
+    const auto setDefault = [&](const QString& printer) {
+        QFile file(lpoptions);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Dest " + service.stopped.toLocal8Bit() + " media=A4\nDefault " + printer.toLocal8Bit() +
+                   " media=A4\n");
+    };
+    setDefault(gone);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    useCups(service.server, QString());
+    for (const QString& old : pdfsIn(service.out))
+        QFile::remove(old);
+    int rc = 0;
+    run(QStringLiteral("lp"), {QStringLiteral("/dev/null")}, &rc);
+    QVERIFY2(rc != 0, "lp printed although the default printer is gone");
+
+    tarnovel::Screen* s = calculatedAquarium();
+    {
+        BoxWatcher boxes;
+        printItem(s, QStringLiteral("menuprt"))->trigger();
+        QCOMPARE(boxes.names(), QStringList{"printFailed"});
+        const QString told = boxes.texts().first();
+        QVERIFY2(tells(told, QStringLiteral("printerGone")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("ไม่พบเครื่องพิมพ์หลักที่เคยตั้งไว้ อาจถูกลบออกจากระบบแล้ว")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(gone) && told.contains(lpoptions), qPrintable(told));
+        // All the Thai comes before all the English.
+        const QStringList thai{thaiOf(message(QStringLiteral("printFailed"))),
+                               thaiOf(message(QStringLiteral("printerGone")))};
+        const QStringList english{englishOf(message(QStringLiteral("printFailed"))),
+                                  englishOf(message(QStringLiteral("printerGone")))};
+        for (const QString& t : thai)
+            for (const QString& e : english)
+                QVERIFY2(told.indexOf(t) < told.indexOf(e), qPrintable(told));
+        QVERIFY2(!told.contains(thaiOf(message(QStringLiteral("noPrinter")))), qPrintable(told));
+    }
+    QVERIFY(s->isVisible() && !s->isClosed());
+    QCOMPARE(allFields(s), calculatedFields);
+    QVERIFY(pdfsIn(service.out).isEmpty());
+
+    setDefault(service.queue);
+    BoxWatcher boxes;
+    printItem(s, QStringLiteral("menuprt"))->trigger();
+    QCOMPARE(boxes.names(), QStringList());
+    QVERIFY2(!waitForPdf(service).isEmpty(), qPrintable(jobLog(service)));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -1,0 +1,358 @@
+// The program on a real X server under a real window manager (the fixture's
+// Xvfb and openbox): screens replace each other in the same place, a window
+// at the top edge stays on screen, and a double-click acts only once.
+// Positions are read from the X server, not from Qt.
+#include "shell/navigation.h"
+#include "tests/screentest.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStyleHints>
+
+using namespace screentest;
+using tarnovel::Screen;
+
+namespace {
+
+QString skipReason; // set by main() when there is no X session
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+QString xProperty(QWidget* w, const char* name) {
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(w->winId()), QString::fromLatin1(name)});
+}
+
+// Where the X server has the client area, and where the window manager says
+// its frame is (the client less _NET_FRAME_EXTENTS left and top).
+struct Place {
+    QPoint client, frame;
+    bool known = false;
+};
+
+Place placeOf(QWidget* w) {
+    Place p;
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    const auto number = [&](const char* label) {
+        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        const QRegularExpressionMatch m = re.match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    p.client = QPoint(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+    const QRegularExpressionMatch extents =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(xProperty(w, "_NET_FRAME_EXTENTS"));
+    if (p.client.x() == INT_MIN || p.client.y() == INT_MIN || !extents.hasMatch())
+        return p;
+    p.frame = p.client - QPoint(extents.captured(1).toInt(), extents.captured(3).toInt());
+    p.known = true;
+    return p;
+}
+
+bool near(QPoint a, QPoint b) {
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
+
+QString show(const Place& p) {
+    return QStringLiteral("client %1,%2 frame %3,%4")
+        .arg(p.client.x())
+        .arg(p.client.y())
+        .arg(p.frame.x())
+        .arg(p.frame.y());
+}
+
+// Waits until the window manager has framed the window and, within a bound,
+// until it stands at want (frame and client); returns where it stands then.
+Place settle(QWidget* w, const Place& want = {}) {
+    if (!QTest::qWaitForWindowExposed(w))
+        return placeOf(w);
+    const QDeadlineTimer deadline(3000);
+    Place p;
+    do {
+        QTest::qWait(20);
+        p = placeOf(w);
+        if (p.known && (!want.known || (near(p.client, want.client) && near(p.frame, want.frame))))
+            break;
+    } while (!deadline.hasExpired());
+    // Let a late correction by the window manager or by the program show.
+    QTest::qWait(50);
+    return placeOf(w);
+}
+
+Screen* find(const QString& form) {
+    return tarnovel::ScreenRegistry::instance().find(form);
+}
+
+QStringList openForms() {
+    QStringList open;
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms())
+        if (Screen* s = find(form); s && s->isVisible())
+            open << form;
+    return open;
+}
+
+// Records every mouse press as it arrives, before the program sees it. On
+// X11 Qt turns the second press of a double-click into a double-click event.
+class PressLog : public QObject {
+public:
+    PressLog() { qApp->installEventFilter(this); }
+    ~PressLog() override { qApp->removeEventFilter(this); }
+    QStringList windows; // form of the screen each press arrived at
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+            watched->isWidgetType())
+            windows << static_cast<QWidget*>(watched)->window()->objectName();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { closeAll(); }
+
+    void roundTripsKeepTheWindowInPlace();
+    void windowAtTheTopEdgeStaysOnScreen();
+    void doubleClickActsOnce_data();
+    void doubleClickActsOnce();
+    void windowClassAndNoMaximise();
+};
+
+void TestWindowManager::initTestCase() {
+    if (!skipReason.isEmpty())
+        QSKIP(qPrintable(skipReason));
+    setUp();
+}
+
+void TestWindowManager::roundTripsKeepTheWindowInPlace() {
+    Screen* home = tarnovel::navigation::start();
+    QVERIFY(home);
+    const Place start = settle(home);
+    QVERIFY2(start.known, "the window manager did not frame the home menu");
+    struct Topic {
+        const char* button;
+        const char* form;
+        const char* back;
+    };
+    const Topic topics[] = {{"Command1", "ich", "Command2"},
+                            {"Command31", "qpond_cal", "BackButton"},
+                            {"Command33", "water", "Command1"},
+                            {"Command29", "air_bubble", "Command1"},
+                            {"Command18", "stomach", "Command2"}};
+    for (int trip = 0; trip < 50; ++trip) {
+        const Topic& t = topics[trip % std::size(topics)];
+        const QString form = QString::fromLatin1(t.form);
+        press(home, QString::fromLatin1(t.button));
+        Screen* topic = find(form);
+        QVERIFY(topic);
+        Place now = settle(topic, start);
+        QVERIFY2(near(now.client, start.client) && near(now.frame, start.frame),
+                 qPrintable(QStringLiteral("trip %1, %2: %3, home stood at %4")
+                                .arg(trip)
+                                .arg(form, show(now), show(start))));
+        press(topic, QString::fromLatin1(t.back));
+        home = find(QStringLiteral("home"));
+        QVERIFY(home);
+        now = settle(home, start);
+        QVERIFY2(near(now.client, start.client) && near(now.frame, start.frame),
+                 qPrintable(QStringLiteral("trip %1, back from %2: %3, home stood at %4")
+                                .arg(trip)
+                                .arg(form, show(now), show(start))));
+    }
+}
+
+void TestWindowManager::windowAtTheTopEdgeStaysOnScreen() {
+    Screen* home = tarnovel::navigation::start();
+    QVERIFY(home);
+    const Place first = settle(home);
+    QVERIFY(first.known);
+    // The frame's top at the screen's top, as a user drags it there.
+    home->move(first.frame.x(), 0);
+    Place top;
+    top.client = QPoint(first.client.x(), first.client.y() - first.frame.y());
+    top.frame = QPoint(first.frame.x(), 0);
+    top.known = true;
+    const Place moved = settle(home, top);
+    QVERIFY2(near(moved.frame, top.frame), qPrintable(show(moved)));
+
+    press(home, QStringLiteral("Command1"));
+    Screen* ich = find(QStringLiteral("ich"));
+    QVERIFY(ich);
+    Place now = settle(ich, moved);
+    QVERIFY2(now.frame.y() >= 0 && near(now.frame, moved.frame) && near(now.client, moved.client),
+             qPrintable(show(now) + QStringLiteral(", home stood at ") + show(moved)));
+    press(ich, QStringLiteral("Command2"));
+    home = find(QStringLiteral("home"));
+    QVERIFY(home);
+    now = settle(home, moved);
+    QVERIFY2(now.frame.y() >= 0 && near(now.frame, moved.frame) && near(now.client, moved.client),
+             qPrintable(show(now) + QStringLiteral(", home stood at ") + show(moved)));
+}
+
+// Each button has, on the screen it opens, a button under the same point
+// that would take the second click.
+void TestWindowManager::doubleClickActsOnce_data() {
+    QTest::addColumn<QString>("via"); // the home button that leads to from
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Stomach Swell") << ""
+                                   << "home"
+                                   << "Command18"
+                                   << "stomach";
+    QTest::newRow("Dropsy") << ""
+                            << "home"
+                            << "Command19"
+                            << "dropsy";
+    QTest::newRow("Please Beware") << ""
+                                   << "home"
+                                   << "Command35"
+                                   << "beware";
+    QTest::newRow("Back! on white spot") << "Command1"
+                                         << "ich"
+                                         << "Command2"
+                                         << "home";
+}
+
+void TestWindowManager::doubleClickActsOnce() {
+    QFETCH(QString, via);
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    bool secondClickMet = false;
+    QStringList arrivals;
+    // The second click must reach the new screen to show anything; on a busy
+    // machine the screen may come up too late for a short gap, so the gap
+    // grows, always within the double-click interval.
+    for (int gap : {interval / 4, interval / 2, interval * 3 / 4}) {
+        closeAll();
+        Screen* s = tarnovel::navigation::start();
+        settle(s);
+        if (!via.isEmpty()) {
+            press(s, via);
+            s = find(from);
+            QVERIFY(s);
+            settle(s);
+        }
+        auto* target = s->control<QAbstractButton>(button);
+        QVERIFY(target);
+        const Place place = placeOf(s);
+        QVERIFY(place.known);
+        const QPoint at = place.client + target->mapTo(s, target->rect().center());
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(50);
+
+        PressLog presses;
+        QProcess click;
+        click.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                     QStringLiteral("--delay"), QString::number(gap), QStringLiteral("1")});
+        QVERIFY(click.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        while (click.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+            QTest::qWait(10);
+        QTest::qWait(interval + 200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(openForms(), QStringList{opens});
+        QVERIFY2(!presses.windows.isEmpty(), "the click did not arrive");
+        QCOMPARE(presses.windows.first(), from);
+        arrivals << presses.windows.join(u'+');
+        if (presses.windows.size() >= 2 && presses.windows.at(1) == opens) {
+            secondClickMet = true;
+            break;
+        }
+    }
+    if (!secondClickMet)
+        QSKIP(qPrintable(QStringLiteral("the new screen never came up before the second click of a "
+                                        "double-click; presses went to %1")
+                             .arg(arrivals.join(QStringLiteral(", ")))));
+}
+
+// The class names the desktop entry's StartupWMClass; the fixed-size windows
+// ask for no maximise function or button.
+void TestWindowManager::windowClassAndNoMaximise() {
+    Screen* home = tarnovel::navigation::start();
+    settle(home);
+    QFile desktop(QStringLiteral(TARNOVEL_SOURCE_DIR "/packaging/org.example.tarnovel.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch wmClass =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.+)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(desktop.readAll()));
+    QVERIFY2(wmClass.hasMatch(), "the desktop entry has no StartupWMClass");
+    const QString classes = xProperty(home, "WM_CLASS");
+    QVERIFY2(classes.trimmed().endsWith(QStringLiteral(", \"%1\"").arg(wmClass.captured(1).trimmed())),
+             qPrintable(classes));
+
+    press(home, QStringLiteral("Command1"));
+    for (Screen* s : {find(QStringLiteral("ich"))}) {
+        QVERIFY(s);
+        settle(s);
+        const QString motif = xProperty(s, "_MOTIF_WM_HINTS");
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)")).match(motif);
+        QVERIFY2(m.hasMatch(), qPrintable(motif));
+        const uint flags = m.captured(1).toUInt(nullptr, 16), functions = m.captured(2).toUInt(nullptr, 16),
+                   decorations = m.captured(3).toUInt(nullptr, 16);
+        // Motif: functions bit 0x10 and decorations bit 0x40 are maximise;
+        // bit 0x1 of either means "all but the ones named".
+        QVERIFY2((flags & 1) && !(functions & 0x11), qPrintable(motif));
+        QVERIFY2((flags & 2) && !(decorations & 0x41), qPrintable(motif));
+        const QString allowed = xProperty(s, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(!allowed.contains(QStringLiteral("MAXIMIZE")), qPrintable(allowed));
+    }
+}
+
+// The X display comes from the fixture's state file, before Qt starts.
+int main(int argc, char** argv) {
+    const QByteArray statePath = qgetenv("TARNOVEL_X_SESSION");
+    QFile state(QString::fromLocal8Bit(statePath));
+    QByteArray display;
+    if (statePath.isEmpty() || !state.open(QIODevice::ReadOnly)) {
+        skipReason = QStringLiteral("no X session; run through ctest, which starts Xvfb and openbox");
+    } else {
+        for (const QByteArray& line : state.readAll().split('\n')) {
+            if (line.startsWith("skip="))
+                skipReason = QString::fromLocal8Bit(line.mid(5));
+            else if (line.startsWith("display="))
+                display = line.mid(8);
+        }
+        if (skipReason.isEmpty() && display.isEmpty())
+            skipReason = QStringLiteral("the X session left no display number");
+    }
+    if (skipReason.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    TestWindowManager test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_manager.moc"
