@@ -17,6 +17,10 @@ public:
 
     const TreatmentDefinition& definition() const { return def_; }
 
+    // Title, container and measurements, volume, the chosen drug with its
+    // dose sentences as they read on the screen, the advice and the caution.
+    Summary summary() const override;
+
 public slots:
     void analyze();
 
