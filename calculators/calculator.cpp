@@ -1,9 +1,12 @@
 #include "calculators/calculator.h"
 
 #include "shell/fields.h"
+#include "shell/summary.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace tarnovel {
@@ -125,6 +128,36 @@ void CalculatorScreen::calculate() {
         return;
     for (size_t i = 0; i < outputs.size(); ++i)
         showFigure(control<QLineEdit>(QString::fromLatin1(outputs[i].field)), results[i]);
+}
+
+Summary CalculatorScreen::summary() const {
+    Summary s;
+    s.title = title();
+    auto shownText = [this](const char* name) {
+        const auto* field = control<QLineEdit>(QString::fromLatin1(name));
+        const QString text = field ? field->text().trimmed() : QString();
+        return text.isEmpty() ? QStringLiteral("-") : text;
+    };
+    auto textOf = [this](const char* key) {
+        return plainFromShown(controlText({Kind::Label, "", nullptr, {}, key}, texts()));
+    };
+    const QString unit = textOf(def_.unit);
+    for (int i = 0; i < def_.rowCount; ++i) {
+        const QString value = shownText(def_.rows[i].field);
+        s.add(textOf(def_.rows[i].label),
+              value == QStringLiteral("-") ? value : value + QLatin1Char(' ') + unit);
+    }
+    // Results top to bottom, the left column first, as they read on the screen.
+    std::array<const Output*, outputs.size()> order;
+    for (size_t i = 0; i < outputs.size(); ++i)
+        order[i] = &outputs[i];
+    std::stable_sort(order.begin(), order.end(), [](const Output* a, const Output* b) {
+        return std::tie(a->right, a->top) < std::tie(b->right, b->top);
+    });
+    s.add(QString(), textOf("@volumeFrame"));
+    for (const Output* o : order)
+        s.addItem(shownText(o->field) + QLatin1Char(' ') + textOf(o->unit));
+    return s;
 }
 
 const CalculatorDefinition& aquariumCalculator() {

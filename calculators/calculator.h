@@ -32,6 +32,9 @@ class CalculatorScreen : public Screen {
 public:
     explicit CalculatorScreen(const CalculatorDefinition& def);
 
+    // Title, the measurements and every result, each with its unit.
+    Summary summary() const override;
+
 public slots:
     void calculate();
 

@@ -50,7 +50,8 @@ void fitOrScroll(QLabel* label, Twips place) {
 } // namespace
 
 InfoScreen::InfoScreen(const PageDefinition& def)
-    : Screen(def.screen) {
+    : Screen(def.screen)
+    , def_(def) {
     const Twips outer{outerLeft, 0, outerWidth, def.screen.clientHeight - outerBottomMargin};
     std::vector<Control> controls{
         {Kind::Frame, "Frame1", nullptr, outer},
@@ -74,6 +75,18 @@ InfoScreen::InfoScreen(const PageDefinition& def)
         fitOrScroll(label, textPlace(b.place));
     }
     connectBack(QStringLiteral("Command1"));
+}
+
+Summary InfoScreen::summary() const {
+    Summary s;
+    s.title = title();
+    // The texts as written, without the markup a centred heading adds on screen.
+    for (const TextBlock& b : def_.blocks) {
+        s.add(QString(),
+              plainFromShown(controlText({Kind::Frame, b.frame, nullptr, {}, b.caption}, texts())));
+        s.add(QString(), plainFromShown(texts().value(QString::fromLatin1(b.label)), true));
+    }
+    return s;
 }
 
 } // namespace tarnovel

@@ -28,6 +28,12 @@ class InfoScreen : public Screen {
     Q_OBJECT
 public:
     explicit InfoScreen(const PageDefinition& def);
+
+    // Title, then each frame's heading and its text.
+    Summary summary() const override;
+
+private:
+    const PageDefinition& def_;
 };
 
 } // namespace tarnovel

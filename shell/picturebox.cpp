@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 #include <QStyle>
@@ -140,6 +141,15 @@ QIcon PictureBox::icon(const QString& resource) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // On a PDF or printed page the picture is drawn from its SVG, as sharp as
+    // the paper allows, rather than as the screen's pixels.
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf && hasPicture()) {
+        if (QSvgRenderer renderer(resource_); renderer.isValid()) {
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(rect()));
+            return;
+        }
+    }
     const QPixmap pixmap = hasPicture() ? render(resource_, size(), devicePixelRatioF()) : QPixmap();
     if (!pixmap.isNull())
         p.drawPixmap(0, 0, pixmap);

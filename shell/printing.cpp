@@ -1,12 +1,12 @@
 #include "shell/printing.h"
 
 #include "shell/messages.h"
+#include "shell/pagerender.h"
 #include "shell/printersettings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -21,20 +21,14 @@ namespace tarnovel {
 
 namespace {
 
-// Draws the image at the top left of the page, at its physical size on
-// screen when that fits inside the margins, shrunk to fit when it does not.
-bool paintPage(QPrinter& printer, const QPixmap& image) {
+// Draws the screen for the printer, as vectors, within the margins.
+bool paintPage(QPrinter& printer, QWidget* what) {
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    QSize target = image.deviceIndependentSize().toSize();
-    target *= printer.resolution() / 96.0;
-    if (target.width() > page.width() || target.height() > page.height())
-        target.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(0, 0), target), image);
+    drawOnPage(painter, what,
+               QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
     return painter.end() && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
 }
@@ -111,8 +105,7 @@ PrintFault whyNoPrinter() {
 // and submitted the way lp does, so the answer is seen. Returns the message
 // key of what went wrong, or nullptr once the job is queued; held is set when
 // the job waits in a stopped queue.
-const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, const QString& title,
-                             bool* held) {
+const char* printThroughCups(const QPrinterInfo& info, QWidget* what, const QString& title, bool* held) {
     const CupsApi* cups = cupsApi();
     if (!cups)
         return "jobFailed";
@@ -128,7 +121,7 @@ const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, con
     if (const QPageSize size = info.defaultPageSize(); size.isValid())
         printer.setPageSize(size);
     printer.setPageOrientation(QPageLayout::Portrait);
-    if (!paintPage(printer, image))
+    if (!paintPage(printer, what))
         return "jobFailed";
 
     // Qt names an instance "printer/instance"; its saved options go with the job.
@@ -161,10 +154,10 @@ const char* printThroughCups(const QPrinterInfo& info, const QPixmap& image, con
 
 #else
 
-const char* printThroughQt(const QPrinterInfo& info, const QPixmap& image, const QString& title) {
+const char* printThroughQt(const QPrinterInfo& info, QWidget* what, const QString& title) {
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
-    return paintPage(printer, image) ? nullptr : "jobFailed";
+    return paintPage(printer, what) ? nullptr : "jobFailed";
 }
 
 #endif
@@ -196,16 +189,14 @@ bool printWidget(QWidget* what, QWidget* messageParent) {
 #endif
         return false;
     }
-    // Grab before any box can cover or change the window.
-    const QPixmap image = what->grab();
     const QString title = jobTitle(what->window()->windowTitle());
 #ifdef TARNOVEL_HAVE_CUPS
     bool held = false;
-    const char* failure = printThroughCups(info, image, title, &held);
+    const char* failure = printThroughCups(info, what, title, &held);
     if (!failure && held)
         reportPrintHeld(messageParent);
 #else
-    const char* failure = printThroughQt(info, image, title);
+    const char* failure = printThroughQt(info, what, title);
 #endif
     if (failure) {
         reportPrintFailure(messageParent, failure);

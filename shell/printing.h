@@ -4,8 +4,8 @@ class QWidget;
 
 namespace tarnovel {
 
-// Prints the image of what (everything it shows, as it stands) on the default
-// printer as one page, scaled to fit inside the margins. When printing is not
+// Prints what (everything it shows, as it stands) on the default printer as
+// one page, drawn for the printer and scaled to fit inside the margins. When printing is not
 // possible the user is told and nothing else changes. Returns true when the
 // job was handed to the printing system.
 bool printWidget(QWidget* what, QWidget* messageParent);

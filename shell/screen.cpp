@@ -36,6 +36,7 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
             file->addAction(QString::fromLatin1(screen.menu.printCaption), this, &Screen::printScreen);
         print->setObjectName(QString::fromLatin1(screen.menu.print));
     }
+    addKeepingItems(file);
     if (screen.menu.separator)
         file->addSeparator()->setObjectName(QString::fromLatin1(screen.menu.separator));
     QAction* exit = file->addAction(QString::fromLatin1(screen.menu.exitCaption), this, &QWidget::close);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "shell/form.h"
+#include "shell/summary.h"
 #include "shell/texts.h"
 
 #include <QMainWindow>
 
 class QAbstractButton;
+class QMenu;
 
 namespace tarnovel {
 
@@ -53,15 +55,28 @@ public:
 
     bool isClosed() const { return closed_; }
 
+    // The screen's Thai title: its outer frame's text, else its window title.
+    QString title() const;
+    // What the screen shows, as a note to paste: each kind of screen tells
+    // its own from its definition; this one lists the visible texts.
+    virtual Summary summary() const;
+
 public slots:
     void back();
     // Prints the client area as it stands, on the default printer.
     void printScreen();
+    // Asks where, then saves the client area as one A4 PDF page.
+    void savePdf();
+    // Puts the summary on the clipboard, as plain text and as HTML.
+    void copyResult();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Save as PDF and Copy result, after Print (before Exit without Print).
+    void addKeepingItems(QMenu* file);
+
     TextTable texts_;
     bool closed_ = false;
 };

@@ -105,15 +105,18 @@ void TestHelpScreens::asDesigned() {
         }
     }
 
-    // A File menu with its one item, Exit, which closes the screen.
+    // A File menu with no Print: Save as PDF, Copy result, then Exit, which
+    // closes the screen.
     const QList<QAction*> bar = s->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
     QMenu* file = bar.first()->menu();
     QVERIFY(file);
     QCOMPARE(file->objectName(), menu);
     QCOMPARE(file->title(), QString("&File"));
-    QCOMPARE(file->actions().size(), 1);
-    QAction* item = file->actions().first();
+    QCOMPARE(file->actions().size(), 3);
+    QCOMPARE(file->actions().at(0)->objectName(), QString("mnuSavePdf"));
+    QCOMPARE(file->actions().at(1)->objectName(), QString("mnuCopyResult"));
+    QAction* item = file->actions().last();
     QCOMPARE(item->objectName(), exit);
     QCOMPARE(item->text(), exitCaption);
     QPointer<Screen> self = s;

@@ -598,6 +598,7 @@ void TestNavigation::fileMenu() {
     QStringList expected; // name=caption, in menu order
     if (!print.isEmpty())
         expected << print + "=" + printCaption;
+    expected << QString("mnuSavePdf=บันทึกเป็น P&DF…") << QString("mnuCopyResult=&คัดลอกผลลัพธ์");
     if (form == "home")
         expected << "Menudash=-";
     expected << exit + "=" + exitCaption;

@@ -15,6 +15,12 @@ class TreatmentScreen : public Screen {
 public:
     explicit TreatmentScreen(const TreatmentDefinition& def);
 
+    const TreatmentDefinition& definition() const { return def_; }
+
+    // Title, container and measurements, volume, the chosen drug with its
+    // dose sentences as they read on the screen, the advice and the caution.
+    Summary summary() const override;
+
 public slots:
     void analyze();
 

@@ -253,6 +253,21 @@ void TestPrinting::printsTheScreenOnOnePage() {
                  QRegularExpression(QStringLiteral("^Pages:\\s+1$"), QRegularExpression::MultilineOption)),
              qPrintable(info));
 
+    // Drawn for the printer: no picture of the whole screen at screen
+    // resolution; any bitmap on the page is small or at least 300 ppi.
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &rc)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    QCOMPARE(rc, 0);
+    for (const QString& line : images) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        const QStringList cols = line.simplified().split(QLatin1Char(' '));
+        QVERIFY2(cols.size() >= 14, qPrintable(line));
+        const bool large = cols.at(3).toInt() > shown.width() / 2 || cols.at(4).toInt() > shown.height() / 2;
+        QVERIFY2(!large || cols.at(12).toInt() >= 300,
+                 qPrintable(QStringLiteral("a bitmap of the screen: ") + line));
+    }
+
     // At 96 dpi a screen printed at its own size comes out pixel for pixel.
     QTemporaryDir tmp;
     run(QStringLiteral("pdftoppm"), {"-r", "96", "-gray", "-png", "-singlefile", pdf, tmp.filePath("page")},

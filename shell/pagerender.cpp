@@ -1,0 +1,74 @@
+#include "shell/pagerender.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+namespace tarnovel {
+
+namespace {
+
+// Takes the keyboard focus away from a widget inside root for as long as it
+// lives, so neither the text cursor nor the focus frame is drawn, and gives
+// it back with the text selection and cursor place it had.
+class FocusAside {
+public:
+    explicit FocusAside(QWidget* root) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !root->isAncestorOf(focused))
+            return;
+        focused_ = focused;
+        if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
+            cursor_ = edit->cursorPosition();
+            selectionStart_ = edit->selectionStart();
+            selectionLength_ = edit->selectionLength();
+        }
+        focused->clearFocus();
+    }
+    ~FocusAside() {
+        if (!focused_)
+            return;
+        focused_->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(focused_.data())) {
+            if (selectionStart_ >= 0 && selectionLength_ > 0) {
+                // The cursor stays at the end of the selection it stood at.
+                if (cursor_ == selectionStart_)
+                    edit->setSelection(selectionStart_ + selectionLength_, -selectionLength_);
+                else
+                    edit->setSelection(selectionStart_, selectionLength_);
+            } else {
+                edit->setCursorPosition(cursor_);
+            }
+        }
+    }
+    FocusAside(const FocusAside&) = delete;
+    FocusAside& operator=(const FocusAside&) = delete;
+
+private:
+    QPointer<QWidget> focused_;
+    int cursor_ = 0, selectionStart_ = -1, selectionLength_ = 0;
+};
+
+} // namespace
+
+QRectF drawOnPage(QPainter& painter, QWidget* what, const QRectF& page) {
+    // Logical pixels are 1/96 inch on screen; the device has its own resolution.
+    const qreal physical = painter.device()->logicalDpiX() / 96.0;
+    const QSizeF size = QSizeF(what->size()) * physical;
+    qreal scale = physical;
+    if (size.width() > page.width() || size.height() > page.height())
+        scale = physical * std::min(page.width() / size.width(), page.height() / size.height());
+
+    FocusAside aside(what);
+    painter.save();
+    painter.translate(page.topLeft());
+    painter.scale(scale, scale);
+    what->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+    return QRectF(page.topLeft(), QSizeF(what->size()) * scale);
+}
+
+} // namespace tarnovel

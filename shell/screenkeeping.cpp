@@ -1,0 +1,71 @@
+// Keeping a result: Save as PDF and Copy result, on every screen.
+#include "shell/savepdf.h"
+#include "shell/screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+namespace tarnovel {
+
+void Screen::addKeepingItems(QMenu* file) {
+    QAction* save = file->addAction(texts_.value(QStringLiteral("savePdfItem")), this, &Screen::savePdf);
+    save->setObjectName(QStringLiteral("mnuSavePdf"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* copy =
+        file->addAction(texts_.value(QStringLiteral("copyResultItem")), this, &Screen::copyResult);
+    copy->setObjectName(QStringLiteral("mnuCopyResult"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+}
+
+QString Screen::title() const {
+    const QString own = plainFromShown(texts_.value(QStringLiteral("Frame1")));
+    return own.isEmpty() ? windowTitle() : own;
+}
+
+Summary Screen::summary() const {
+    Summary s;
+    s.title = title();
+    // Labels and fields in the order they were built, which is reading order.
+    for (QWidget* w : client()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(client()))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            s.add(QString(), plainFromShown(label->text(), true));
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            s.add(QString(), edit->text());
+    }
+    return s;
+}
+
+void Screen::savePdf() {
+    QFileDialog dialog(this, texts_.value(QStringLiteral("savePdfTitle")));
+    dialog.setObjectName(QStringLiteral("savePdfDialog"));
+    // Qt's own dialog looks and behaves the same on every desktop; replacing
+    // a file is asked below, in both languages.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDirectory(pdfStartFolder());
+    dialog.selectFile(pdfFileName(title(), QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePdfFile(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), this);
+}
+
+void Screen::copyResult() {
+    const Summary s = summary();
+    auto* data = new QMimeData;
+    data->setText(s.toPlainText());
+    data->setHtml(s.toHtml());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace tarnovel

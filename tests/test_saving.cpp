@@ -1,0 +1,553 @@
+// Keeping a result: Save as PDF gives one searchable A4 page drawn from the
+// screen, Copy result a note that reads like the screen, and a save that
+// cannot be done leaves the screen and the folder as they were.
+#include "tests/screentest.h"
+
+#include "shell/savepdf.h"
+#include "shell/texts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace screentest;
+using tarnovel::Screen;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+// Text compared as a reader sees it: marks that only steer line breaking,
+// and all blanks and line breaks, left out.
+QString squeezed(QString s) {
+    s.remove(QChar(0x200B)).remove(QChar(0x2060)).remove(QChar(0xFEFF));
+    s.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return s;
+}
+
+// Text as a PDF gives it back: the font draws sara am as its two parts, and
+// a text extractor orders a tone mark by where it stands, sometimes after the
+// next letter; so tone marks and nikhahit are left out of the comparison.
+// That the marks come back as Thai characters is checked on its own.
+QString searchable(const QString& s) {
+    QString t = squeezed(s).normalized(QString::NormalizationForm_KD);
+    t.remove(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}\\x{0E4D}]")));
+    return t;
+}
+
+QString plain(QString s) {
+    s.remove(QChar(0x200B)).remove(QChar(0x2060)).remove(QChar(0xFEFF));
+    s.replace(QChar(0x00A0), QLatin1Char(' '));
+    return s.simplified();
+}
+
+QString textOf(const QString& form, const QString& key) {
+    return plain(tarnovel::TextTable::forScreen(form).value(key));
+}
+
+enum class Setup { None, Ich, IchHith, Aquarium };
+
+// Puts a screen in a known state; returns it.
+Screen* prepare(const QString& form, Setup setup) {
+    Screen* s = open(form);
+    switch (setup) {
+    case Setup::None:
+        break;
+    case Setup::Ich:
+        enter(s, "aquarium", {"24", "12", "16"});
+        press(s, "GoButton");
+        break;
+    case Setup::IchHith:
+        choose(s, "fura");
+        type(s, "kg_fish", "2");
+        press(s, "GoButton");
+        break;
+    case Setup::Aquarium:
+        type(s, "longg", "24");
+        type(s, "wide", "12");
+        type(s, "high", "16");
+        press(s, "GoButton");
+        break;
+    }
+    return s;
+}
+
+// Every field of a screen, name=text, to see that nothing changed.
+QStringList allFields(Screen* s) {
+    QStringList shown;
+    for (QLineEdit* f : s->client()->findChildren<QLineEdit*>())
+        shown << f->objectName() + "=" + f->text();
+    return shown;
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Answers every box with the given button and records the box and its default.
+class Answer {
+public:
+    explicit Answer(QMessageBox::StandardButton answer)
+        : answer_(answer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            names << box->objectName();
+            texts << box->text();
+            defaults << (box->defaultButton() ? box->standardButton(box->defaultButton())
+                                              : QMessageBox::NoButton);
+            if (QAbstractButton* b = box->button(answer_))
+                b->click();
+            else
+                box->close();
+        });
+        timer_.start(10);
+    }
+    QStringList names, texts;
+    QList<QMessageBox::StandardButton> defaults;
+
+private:
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+};
+
+} // namespace
+
+class TestSaving : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { closeAll(); }
+    void fileNames_data();
+    void fileNames();
+    void menuItems_data();
+    void menuItems();
+    void savesOneSearchablePage_data();
+    void savesOneSearchablePage();
+    void focusIsNotDrawn();
+    void dialogOffersTheDocumentsFolder();
+    void failedSaveKeepsEverything_data();
+    void failedSaveKeepsEverything();
+    void fullDiskLeavesNoFile();
+    void replacingNeedsYes();
+    void copiesANote_data();
+    void copiesANote();
+
+private:
+    QTemporaryDir home_;
+};
+
+void TestSaving::initTestCase() {
+    setUp();
+    // The save dialog starts in the Documents folder of this home, not the user's.
+    QVERIFY(home_.isValid());
+    QVERIFY(QDir(home_.path()).mkpath("Documents"));
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+}
+
+void TestSaving::fileNames_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("thai title") << QString("โรคจุดขาว") << QString("โรคจุดขาว 2026-12-12.pdf");
+    QTest::newRow("slashes and colons") << QString("pH: กรด/ด่าง") << QString("pH กรด ด่าง 2026-12-12.pdf");
+    QTest::newRow("a dot first would hide it") << QString("..ปลา") << QString("ปลา 2026-12-12.pdf");
+    QTest::newRow("nothing left") << QString("/?*") << QString("2026-12-12.pdf");
+}
+
+void TestSaving::fileNames() {
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(tarnovel::pdfFileName(title, QDate(2026, 12, 12)), name);
+    QCOMPARE(tarnovel::withPdfSuffix("/tmp/" + name), "/tmp/" + name);
+    QCOMPARE(tarnovel::withPdfSuffix("/tmp/tank two"), QString("/tmp/tank two.pdf"));
+    QCOMPARE(tarnovel::withPdfSuffix("/tmp/TANK.PDF"), QString("/tmp/TANK.PDF"));
+    QCOMPARE(tarnovel::withPdfSuffix("/tmp/tank.v2"), QString("/tmp/tank.v2.pdf"));
+}
+
+void TestSaving::menuItems_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("before"); // the item the two follow; empty: they come first
+    QTest::newRow("home") << "home"
+                          << "Menuprint";
+    QTest::newRow("treatment") << "ich"
+                               << "mprt";
+    QTest::newRow("calculator") << "aquarium_cal"
+                                << "menuprt";
+    QTest::newRow("page") << "oxygen"
+                          << "mprt";
+    QTest::newRow("no print item") << "about"
+                                   << "";
+}
+
+void TestSaving::menuItems() {
+    QFETCH(QString, form);
+    QFETCH(QString, before);
+    Screen* s = open(form);
+    QMenu* file = s->menuBar()->actions().first()->menu();
+    QStringList names;
+    for (QAction* a : file->actions())
+        names << a->objectName();
+    const qsizetype save = names.indexOf("mnuSavePdf");
+    QVERIFY2(save >= 0, qPrintable(names.join(' ')));
+    QCOMPARE(names.value(save + 1), QString("mnuCopyResult"));
+    QCOMPARE(save == 0 ? QString() : names.value(save - 1), before);
+
+    QAction* saveItem = file->actions().at(save);
+    QAction* copyItem = file->actions().at(save + 1);
+    QCOMPARE(saveItem->shortcut(), QKeySequence("Ctrl+S"));
+    QCOMPARE(copyItem->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    // An access key each, and a name without it for assistive tools.
+    // The captions stay as written, so the keys are letters of them.
+    QCOMPARE(QKeySequence::mnemonic(saveItem->text()), QKeySequence("Alt+D"));
+    QCOMPARE(QKeySequence::mnemonic(copyItem->text()), QKeySequence(Qt::ALT | Qt::Key(0x0E04)));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+    QVERIFY(menu);
+    QStringList spoken;
+    for (int i = 0; i < menu->childCount(); ++i)
+        spoken << menu->child(i)->text(QAccessible::Name);
+    QVERIFY2(spoken.contains(QString("บันทึกเป็น PDF…")), qPrintable(spoken.join('|')));
+    QVERIFY2(spoken.contains(QString("คัดลอกผลลัพธ์")), qPrintable(spoken.join('|')));
+}
+
+void TestSaving::savesOneSearchablePage_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QStringList>("expected"); // what pdftotext must give back
+    // The unit sentence up to its first mark stacked on an upper vowel (ขึ้น):
+    // a text extractor puts such a stack on a line of its own.
+    QTest::newRow("white spot after a press")
+        << "ich" << int(Setup::Ich)
+        << QStringList{"โรคจุดขาว",
+                       "24",
+                       "12",
+                       "16",
+                       "73.728",
+                       "11.0592",
+                       "14.7456",
+                       textOf("ich", "Label11"),
+                       textOf("ich", "Label13").section(QLatin1Char(' '), 0, 5)};
+    QTest::newRow("calculator after GO")
+        << "aquarium_cal" << int(Setup::Aquarium)
+        << QStringList{textOf("aquarium_cal", "Frame1"), "73728", "73.728", "0.073728", "73728000",
+                       textOf("common", "unit_cm3")};
+    QTest::newRow("page") << "oxygen" << int(Setup::None)
+                          << QStringList{textOf("oxygen", "Frame1"),
+                                         textOf("oxygen", "Label1").section(' ', 0, 2)};
+}
+
+void TestSaving::savesOneSearchablePage() {
+    QFETCH(QString, form);
+    QFETCH(int, setup);
+    QFETCH(QStringList, expected);
+    Screen* s = prepare(form, Setup(setup));
+    const QStringList before = allFields(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(tarnovel::pdfFileName(s->title(), QDate(2026, 12, 12)));
+    Answer boxes(QMessageBox::Ok);
+    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    QCOMPARE(boxes.names, QStringList());
+    QCOMPARE(allFields(s), before);
+    QCOMPARE(filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
+
+    int rc = 0;
+    const QString info = run("pdfinfo", {path}, &rc);
+    QCOMPARE(rc, 0);
+    QVERIFY2(info.contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("^Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+
+    const QString extracted = run("pdftotext", {"-enc", "UTF-8", path, "-"}, &rc);
+    QCOMPARE(rc, 0);
+    // Marks the font draws with glyphs of their own read as Thai, not as
+    // private-use characters no search can find.
+    QVERIFY2(!extracted.contains(QRegularExpression(QStringLiteral("[\\x{E000}-\\x{F8FF}]"))),
+             qPrintable(extracted));
+    QVERIFY(extracted.contains(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}]"))));
+    const QString text = searchable(extracted);
+    // The title exactly as written, every figure and a sentence of Thai.
+    QVERIFY2(text.startsWith(searchable(s->title())), qPrintable(text));
+    for (const QString& e : expected + QStringList{"2026-12-1209:41", "Tarnovel1.2"})
+        QVERIFY2(text.contains(searchable(e)), qPrintable("not found as text: " + e + "\nin: " + text));
+
+    // Every font is in the file, so the page reads the same anywhere.
+    const QStringList fonts = run("pdffonts", {path}, &rc).split('\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(rc, 0);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& line : fonts) {
+        // name type encoding emb sub uni object ID
+        const QStringList cols = line.simplified().split(' ');
+        QVERIFY2(cols.size() >= 6 && cols.at(cols.size() - 5) == "yes", qPrintable("not embedded: " + line));
+    }
+    // Drawn, not pasted in as a picture of the screen: no image nearly as
+    // large as the screen on the page.
+    const QStringList images = run("pdfimages", {"-list", path}, &rc).split('\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(rc, 0);
+    for (const QString& line : images) {
+        const QStringList cols = line.simplified().split(' ');
+        QVERIFY2(cols.size() > 4 && cols.at(3).toInt() < s->client()->width() / 2,
+                 qPrintable("a picture as wide as the screen: " + line));
+    }
+}
+
+void TestSaving::focusIsNotDrawn() {
+    // The page is the same whether a field is being edited or not: no text
+    // cursor, no focus frame. Focus, cursor and selection come back.
+    Screen* s = prepare("ich", Setup::Ich);
+    QApplication::setActiveWindow(s);
+    QTemporaryDir dir;
+    const QDateTime when({2026, 12, 12}, {9, 41});
+    s->setFocus();
+    s->client()->setFocus();
+    QVERIFY(tarnovel::savePdfFile(s->client(), dir.filePath("plain.pdf"), s->title(), s, when));
+    QLineEdit* edit = field(s, "high_ich");
+    edit->setFocus();
+    edit->setSelection(1, 1);
+    QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QVERIFY(tarnovel::savePdfFile(s->client(), dir.filePath("editing.pdf"), s->title(), s, when));
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectionStart(), 1);
+    QCOMPARE(edit->selectedText(), QString("6"));
+
+    int rc = 0;
+    for (const char* name : {"plain", "editing"}) {
+        run("pdftoppm",
+            {"-r", "150", "-gray", "-png", "-singlefile", dir.filePath(QString(name) + ".pdf"),
+             dir.filePath(name)},
+            &rc);
+        QCOMPARE(rc, 0);
+    }
+    const QImage plainPage(dir.filePath("plain.png")), editingPage(dir.filePath("editing.png"));
+    QVERIFY(!plainPage.isNull());
+    QCOMPARE(editingPage, plainPage);
+}
+
+void TestSaving::dialogOffersTheDocumentsFolder() {
+    Screen* s = prepare("ich", Setup::Ich);
+    const QString documents = QDir(home_.path()).filePath("Documents");
+    QString offeredFolder, offeredName;
+    bool dialogSeen = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != "savePdfDialog" || dialogSeen)
+            return;
+        dialogSeen = true;
+        offeredFolder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        offeredName = name ? name->text() : QString();
+        // The user types a name without ".pdf".
+        if (name)
+            name->setText("tank two");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer.start(20);
+    s->findChild<QAction*>("mnuSavePdf")->trigger();
+    QVERIFY(dialogSeen);
+    QCOMPARE(offeredFolder, QFileInfo(documents).absoluteFilePath());
+    QCOMPARE(offeredName, "โรคจุดขาว " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
+    QCOMPARE(filesIn(documents), QStringList{"tank two.pdf"});
+    QCOMPARE(text(s, "lit_ich"), QString("73.728"));
+    QFile::remove(QDir(documents).filePath("tank two.pdf"));
+}
+
+void TestSaving::failedSaveKeepsEverything_data() {
+    QTest::addColumn<QString>("folder");
+    // Nobody, not even root, may make a file in /proc.
+    QTest::newRow("folder that cannot be written") << "/proc";
+    QTest::newRow("folder that is not there") << "missing/folder";
+}
+
+void TestSaving::failedSaveKeepsEverything() {
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const QString where = QDir::isAbsolutePath(folder) ? folder : dir.filePath(folder);
+    Screen* s = prepare("ich", Setup::Ich);
+    const QStringList before = allFields(s);
+    const QString path = QDir(where).filePath("tank.pdf");
+    Answer boxes(QMessageBox::Ok);
+    QVERIFY(!tarnovel::savePdfFile(s->client(), path, s->title(), s));
+    QCOMPARE(boxes.names, QStringList{"saveFailed"});
+    const auto messages = tarnovel::TextTable::forScreen("messages");
+    QVERIFY(boxes.texts.first().startsWith(messages.value("saveFailed")));
+    QVERIFY2(boxes.texts.first().contains(messages.value("saveCannotCreate").arg(path)),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(s->isVisible() && !s->isClosed());
+    QCOMPARE(allFields(s), before);
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void TestSaving::fullDiskLeavesNoFile() {
+    // A disk that fills up while the file is written: the write fails part
+    // way, as it does on a full disk, and nothing is left in the folder.
+    Screen* s = prepare("ich", Setup::Ich);
+    const QStringList before = allFields(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tank.pdf");
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool saved = true;
+    QStringList names, texts;
+    {
+        Answer boxes(QMessageBox::Ok);
+        saved = tarnovel::savePdfFile(s->client(), path, s->title(), s);
+        names = boxes.names;
+        texts = boxes.texts;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
+    QCOMPARE(names, QStringList{"saveFailed"});
+    QVERIFY2(
+        texts.first().contains(tarnovel::TextTable::forScreen("messages").value("saveCannotWrite").arg(path)),
+        qPrintable(texts.first()));
+    QCOMPARE(filesIn(dir.path()), QStringList());
+    QCOMPARE(allFields(s), before);
+}
+
+void TestSaving::replacingNeedsYes() {
+    Screen* s = prepare("ich", Setup::Ich);
+    const QStringList before = allFields(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tank.pdf");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the keeper's own file");
+    }
+    {
+        Answer boxes(QMessageBox::No);
+        QVERIFY(!tarnovel::savePdfFile(s->client(), path, s->title(), s));
+        QCOMPARE(boxes.names, QStringList{"replacePdf"});
+        QCOMPARE(boxes.defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
+        QVERIFY(boxes.texts.first().contains("replace"));
+    }
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the keeper's own file"));
+    kept.close();
+    QCOMPARE(filesIn(dir.path()), QStringList{"tank.pdf"});
+    QCOMPARE(allFields(s), before);
+
+    Answer yes(QMessageBox::Yes);
+    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s));
+    QCOMPARE(yes.names, QStringList{"replacePdf"});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("%PDF-"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"tank.pdf"});
+}
+
+void TestSaving::copiesANote_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QStringList>("lines");
+    const QString ichAdvice = textOf("ich", "Label18");
+    QTest::newRow("white spot after a press")
+        << "ich" << int(Setup::Ich)
+        << QStringList{"โรคจุดขาว",
+                       "",
+                       "ขนาดภาชนะที่ใช้เลี้ยง: ตู้กระจก (นิ้ว)",
+                       "กว้าง 24 นิ้ว, ยาว 12 นิ้ว, สูง 16 นิ้ว",
+                       "ปริมาตรน้ำ: 73.728 ลิตร",
+                       "ชื่อยา: Formalin (37-40%)",
+                       "- " + textOf("ich", "Label11") + " 11.0592 ถึง 14.7456 " + textOf("ich", "Label13"),
+                       ichAdvice};
+    QTest::newRow("white spot before a press")
+        << "ich" << int(Setup::None)
+        << QStringList{"โรคจุดขาว",
+                       "",
+                       "ขนาดภาชนะที่ใช้เลี้ยง: ตู้กระจก (นิ้ว)",
+                       "กว้าง -, ยาว -, สูง -",
+                       "ปริมาตรน้ำ: 0 ลิตร",
+                       "ชื่อยา: Formalin (37-40%)",
+                       "- " + textOf("ich", "Label11") + " 0 ถึง 0 " + textOf("ich", "Label13"),
+                       ichAdvice};
+    QTest::newRow("dose by the weight of the fish")
+        << "hith" << int(Setup::IchHith)
+        << QStringList{"โรคหัวเป็นรู",
+                       "",
+                       "ขนาดภาชนะที่ใช้เลี้ยง: ตู้กระจก (นิ้ว)",
+                       "กว้าง -, ยาว -, สูง -",
+                       "ปริมาตรน้ำ: 0 ลิตร",
+                       "ชื่อยา: " + textOf("hith", "fura") + " 2",
+                       "- " + textOf("hith", "Label17") + " 140 " + textOf("hith", "Label18")};
+    QTest::newRow("calculator after GO") << "aquarium_cal" << int(Setup::Aquarium)
+                                         << QStringList{textOf("aquarium_cal", "Frame1"),
+                                                        "",
+                                                        "ความยาว: 24 นิ้ว",
+                                                        "ความกว้าง: 12 นิ้ว",
+                                                        "ความสูง: 16 นิ้ว",
+                                                        "ปริมาตรน้ำ",
+                                                        "- 73728 ซีซี",
+                                                        "- 73728 ลูกบาศก์เซนติเมตร",
+                                                        "- 73728 มิลลิลิตร",
+                                                        "- 73728 กรัม",
+                                                        "- 73.728 ลิตร",
+                                                        "- 73.728 กิโลกรัม",
+                                                        "- 0.073728 ลูกบาศก์เมตร",
+                                                        "- 0.073728 คิวบิกเมตร",
+                                                        "- 0.073728 ตัน",
+                                                        "- 73728000 มิลลิกรัม"};
+    QTest::newRow("page") << "oxygen" << int(Setup::None)
+                          << QStringList{textOf("oxygen", "Frame1"), "", textOf("common", "diseaseDetails")} +
+                                 tarnovel::TextTable::forScreen("oxygen").value("Label1").split('\n');
+}
+
+void TestSaving::copiesANote() {
+    QFETCH(QString, form);
+    QFETCH(int, setup);
+    QFETCH(QStringList, lines);
+    Screen* s = prepare(form, Setup(setup));
+    const QStringList before = allFields(s);
+    QApplication::clipboard()->clear();
+    s->findChild<QAction*>("mnuCopyResult")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasText() && data->hasHtml());
+    QStringList copied = data->text().split('\n');
+    QCOMPARE(copied.takeLast(), QString()); // ends with a line break
+    for (QString& line : copied)
+        line = plain(line);
+    for (QString& line : lines)
+        line = plain(line);
+    QCOMPARE(copied, lines);
+    // The same note as HTML, its title a heading.
+    QVERIFY2(data->html().startsWith("<h3>" + lines.first().toHtmlEscaped() + "</h3>"),
+             qPrintable(data->html()));
+    const QString last = lines.last().startsWith("- ") ? "<li>" + lines.last().mid(2) : lines.last();
+    QVERIFY2(squeezed(data->html()).contains(squeezed(last.toHtmlEscaped().replace("&lt;li&gt;", "<li>"))),
+             qPrintable(data->html()));
+    QCOMPARE(allFields(s), before);
+}
+
+QTEST_MAIN(TestSaving)
+#include "test_saving.moc"
