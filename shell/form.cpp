@@ -15,19 +15,6 @@ namespace tarnovel {
 
 namespace {
 
-// The text a control shows, resolved as described for Control::text.
-QString controlText(const Control& c, const TextTable& texts) {
-    // Fields start empty and pictures show no text: looking their names up
-    // would only read common.txt at start for nothing.
-    if (c.text == nullptr && (c.kind == Kind::Field || c.kind == Kind::Picture || c.kind == Kind::Icon))
-        return QString();
-    if (c.text == nullptr)
-        return texts.value(QString::fromLatin1(c.name));
-    if (c.text[0] == '@')
-        return texts.value(QString::fromLatin1(c.text + 1));
-    return QString::fromUtf8(c.text);
-}
-
 QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, const QString& topicPicture) {
     switch (c.kind) {
     case Kind::Frame:
@@ -270,6 +257,18 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
 }
 
 } // namespace
+
+QString controlText(const Control& c, const TextTable& texts) {
+    // Fields start empty and pictures show no text: looking their names up
+    // would only read common.txt at start for nothing.
+    if (c.text == nullptr && (c.kind == Kind::Field || c.kind == Kind::Picture || c.kind == Kind::Icon))
+        return QString();
+    if (c.text == nullptr)
+        return texts.value(QString::fromLatin1(c.name));
+    if (c.text[0] == '@')
+        return texts.value(QString::fromLatin1(c.text + 1));
+    return QString::fromUtf8(c.text);
+}
 
 void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts,
                    const QString& topicPicture) {

@@ -61,4 +61,7 @@ struct Control {
 void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts,
                    const QString& topicPicture = QString());
 
+// The text a control shows, resolved as described for Control::text.
+QString controlText(const Control& c, const TextTable& texts);
+
 } // namespace tarnovel

@@ -86,6 +86,8 @@ void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back({Kind::Label, r.unit, "Frame6", unit});
 }
 
+} // namespace
+
 // The common layout for a definition: the controls the framework builds.
 std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     std::vector<Control> c;
@@ -151,8 +153,6 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     c.insert(c.end(), d.extras.begin(), d.extras.end());
     return c;
 }
-
-} // namespace
 
 TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     : Screen(def.screen)

@@ -10,6 +10,9 @@ namespace tarnovel {
 // The screen every disease shares: its layout built from a definition, and
 // the Analyze procedure: read every field, find the drug, find the container,
 // check, then write the volume and the chosen drug's doses.
+// The common layout for a definition: the controls the framework builds.
+std::vector<Control> treatmentLayout(const TreatmentDefinition& def);
+
 class TreatmentScreen : public Screen {
     Q_OBJECT
 public:
