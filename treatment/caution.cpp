@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <deque>
+#include <set>
 #include <string>
 
 namespace tarnovel {
@@ -40,13 +40,14 @@ QString pondCautionKey(const char* option) {
 void addCautionControls(std::vector<Control>& c, const TreatmentDefinition& d) {
     if (d.drugs.empty())
         return;
-    // The label's text key is built here and must outlive the table.
-    static std::deque<std::string> keys;
+    // The label's text key is built here and must outlive the table; a set
+    // keeps one copy of each however often a screen reopens.
+    static std::set<std::string> keys;
     std::string key = "@caution_none";
     for (const DrugOption& o : d.options)
         if (o.selected)
             key = "@caution_" + std::string(o.name);
-    keys.push_back(key);
+    const char* text = keys.insert(key).first->c_str();
     const Twips p = d.caution.place;
     c.push_back({Kind::Icon,
                  "imgCaution",
@@ -59,7 +60,7 @@ void addCautionControls(std::vector<Control>& c, const TreatmentDefinition& d) {
                  "lblCaution",
                  d.caution.holder,
                  {p.left + markSide + markGap, p.top, p.width - markSide - markGap, p.height},
-                 keys.back().c_str()});
+                 text});
 }
 
 Cautions::Cautions(Screen* screen, const TreatmentDefinition& def)
