@@ -66,6 +66,7 @@ void registerForms() {
     add<HelpScreen, about>(r);
     add<HelpScreen, contact>(r);
     add<HelpScreen, update>(r);
+    add<ReadingScreen, references>(r);
 }
 
 } // namespace tarnovel

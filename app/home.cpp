@@ -155,6 +155,7 @@ Screen* createHome() {
     addHelp("Menucontact", QStringLiteral("&Contact"), "contact");
     help->addSeparator()->setObjectName(QStringLiteral("dash2"));
     addHelp("Menuupdate", QStringLiteral("&Update"), "update");
+    addHelp("mnuReferences", QStringLiteral("&Dose References"), "references");
 
     for (const Topic& t : topics) {
         auto* button = home->control<QAbstractButton>(QString::fromLatin1(t.button));

@@ -1,5 +1,10 @@
 #include "shell/helpscreens.h"
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <array>
+
 namespace tarnovel {
 
 HelpScreen::HelpScreen(const HelpDefinition& def)
@@ -13,6 +18,42 @@ HelpScreen::HelpScreen(const HelpDefinition& def)
                      nullptr,
                      {1560, 720 + 480 * i, 4275, i + 1 == def.tallLabel ? 383 : 255}});
     build(c);
+}
+
+ReadingScreen::ReadingScreen(const ReadingDefinition& def)
+    : Screen(def.screen) {
+    const std::array<Control, 2> heading = {{
+        {Kind::Icon, "Image1", nullptr, {600, 600, 480, 480}, nullptr, 0, def.icon},
+        {Kind::Label,
+         "Label1",
+         nullptr,
+         {1560, 720, def.text.left + def.text.width - 1560, 255},
+         nullptr,
+         OneLine},
+    }};
+    build(heading);
+
+    auto* scroll = new QScrollArea(client());
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setGeometry(toPixels(def.text));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The label sits in a plain holder so that it always fills what it is
+    // placed in, however far the text runs.
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(texts().value(QStringLiteral("Label2")), page);
+    text->setObjectName(QStringLiteral("Label2"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setAccessibleName(texts().value(QStringLiteral("Label1")));
+    column->addWidget(text);
+    scroll->setWidget(page);
+    scroll->setFocusProxy(text);
 }
 
 const HelpDefinition& about() {
@@ -33,6 +74,14 @@ const HelpDefinition& contact() {
 const HelpDefinition& update() {
     static const HelpDefinition d{
         {"update", "Update", 5955, 3090, {"mfile", nullptr, "mexit"}}, ":/icons/update.svg", 3, 2};
+    return d;
+}
+
+const ReadingDefinition& references() {
+    static const ReadingDefinition d{
+        {"references", "Dose References", 10545, 10110, {"mfile", nullptr, "mexit"}},
+        ":/icons/frames/frame5.svg",
+        {600, 1320, 9345, 8550}};
     return d;
 }
 

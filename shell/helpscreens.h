@@ -19,8 +19,24 @@ public:
     explicit HelpScreen(const HelpDefinition& def);
 };
 
+// A Help screen of reading matter: an icon and a heading, then one long text
+// that scrolls within its place.
+struct ReadingDefinition {
+    ScreenSpec screen;
+    const char* icon;
+    Twips text; // the scrolling text's place
+};
+
+class ReadingScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit ReadingScreen(const ReadingDefinition& def);
+};
+
 const HelpDefinition& about();
 const HelpDefinition& contact();
 const HelpDefinition& update();
+// What published references give for each drug of the treatment screens.
+const ReadingDefinition& references();
 
 } // namespace tarnovel

@@ -221,6 +221,7 @@ void TestDesktop::homeMenuAccessKeys_data() {
     QTest::newRow("Help > About") << int(Qt::Key_H) << "Menuhelp" << int(Qt::Key_A) << "about";
     QTest::newRow("Help > Contact") << int(Qt::Key_H) << "Menuhelp" << int(Qt::Key_C) << "contact";
     QTest::newRow("Help > Update") << int(Qt::Key_H) << "Menuhelp" << int(Qt::Key_U) << "update";
+    QTest::newRow("Help > Dose References") << int(Qt::Key_H) << "Menuhelp" << int(Qt::Key_D) << "references";
     QTest::newRow("File > Exit") << int(Qt::Key_F) << "Menufile" << int(Qt::Key_X) << "";
 }
 

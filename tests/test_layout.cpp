@@ -123,7 +123,7 @@ private slots:
 };
 
 void TestLayout::everyFormIsRegistered() {
-    QCOMPARE(tarnovel::ScreenRegistry::instance().forms().size(), 42);
+    QCOMPARE(tarnovel::ScreenRegistry::instance().forms().size(), 43);
 }
 
 void TestLayout::clientSize() {

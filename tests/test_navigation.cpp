@@ -280,7 +280,7 @@ void TestNavigation::topicButton() {
 
 void TestNavigation::oneInstancePerForm() {
     auto& registry = ScreenRegistry::instance();
-    QCOMPARE(registry.forms().size(), 42);
+    QCOMPARE(registry.forms().size(), 43);
     for (const QString& form : registry.forms()) {
         QPointer<Screen> first = registry.obtain(form);
         QVERIFY2(first, qPrintable(form));
@@ -644,7 +644,7 @@ void TestNavigation::helpMenu() {
     for (QAction* a : help->actions())
         shown << a->objectName() + "=" + (a->isSeparator() ? QString("-") : a->text());
     QCOMPARE(shown, (QStringList{"Menuabout=&About Tarnovel", "Menucontact=&Contact", "dash2=-",
-                                 "Menuupdate=&Update"}));
+                                 "Menuupdate=&Update", "mnuReferences=&Dose References"}));
 }
 
 void TestNavigation::endRule_data() {

@@ -59,6 +59,14 @@ struct AdviceRow {
 // The advice frame ("Frame6") of every treatment screen, within the outer frame.
 inline constexpr Twips adviceFrame{600, 6240, 9255, 3375};
 
+// Where the selected drug's caution stands: free room of a frame, the warning
+// mark at its top left and the text wrapping to the right of the mark. Each
+// screen has room in a different place.
+struct CautionPlace {
+    const char* holder = "Frame6";
+    Twips place{};
+};
+
 // Everything one treatment screen has of its own; the framework lays out the
 // rest and runs the one Analyze procedure.
 struct TreatmentDefinition {
@@ -70,6 +78,7 @@ struct TreatmentDefinition {
     std::vector<AdviceRow> advice;
     std::vector<Control> extras;       // fixed texts and other controls of the screen's own
     const char* weightField = nullptr; // the field a FishWeight drug reads
+    CautionPlace caution{};            // unused on a screen with no drug
 };
 
 } // namespace tarnovel

@@ -5,6 +5,7 @@
 #include "shell/heading.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
+#include "treatment/caution.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -151,6 +152,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     for (const AdviceRow& r : d.advice)
         addAdviceRow(c, r);
     c.insert(c.end(), d.extras.begin(), d.extras.end());
+    addCautionControls(c, d);
     return c;
 }
 
@@ -173,6 +175,7 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
         connect(field(name), &QLineEdit::returnPressed, go, &QAbstractButton::click);
     if (def.weightField)
         connect(field(def.weightField), &QLineEdit::returnPressed, go, &QAbstractButton::click);
+    cautions_ = new Cautions(this, def);
 }
 
 QLineEdit* TreatmentScreen::field(const char* name) const {
@@ -242,6 +245,7 @@ void TreatmentScreen::analyze() {
         return;
     for (size_t i = 0; i < drug->doses.size(); ++i)
         showFigure(field(drug->doses[i].field), results[i + 1]);
+    cautions_->computed(drug->option, container->kind);
     // A dose left from an earlier press would stand beside a volume it does
     // not belong to; the other drugs' fields go back to their initial "0".
     for (const Drug& other : def_.drugs)

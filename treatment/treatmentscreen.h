@@ -7,6 +7,8 @@ class QRadioButton;
 
 namespace tarnovel {
 
+class Cautions;
+
 // The screen every disease shares: its layout built from a definition, and
 // the Analyze procedure: read every field, find the drug, find the container,
 // check, then write the volume and the chosen drug's doses.
@@ -33,6 +35,7 @@ private:
     bool isSelected(const char* option) const;
 
     const TreatmentDefinition& def_;
+    Cautions* cautions_ = nullptr;
 };
 
 } // namespace tarnovel

@@ -86,6 +86,16 @@ int main(int argc, char** argv) {
             go->click();
             if (!save(s, QStringLiteral("%1/%2-after.png").arg(out, form)))
                 ++failures;
+            // A short bath computed for a pond brings its own warning.
+            if (form == QLatin1String("ich") || form == QLatin1String("hebpla")) {
+                s->control<QRadioButton>(QStringLiteral("qpond"))->click();
+                for (auto [name, value] :
+                     {std::pair{"wide1_ich", "2"}, {"longg1_ich", "3"}, {"high1_ich", "1"}})
+                    s->control<QLineEdit>(QString::fromLatin1(name))->setText(QString::fromLatin1(value));
+                go->click();
+                if (!save(s, QStringLiteral("%1/%2-pond.png").arg(out, form)))
+                    ++failures;
+            }
         }
         s->close();
         QApplication::processEvents();

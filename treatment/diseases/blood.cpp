@@ -44,6 +44,7 @@ const TreatmentDefinition& blood() {
                  .second = "Text4",
                  .secondLeft = 3240},
             },
+        .caution = {"Frame2", {2280, 360, 3375, 1575}},
     };
     return d;
 }

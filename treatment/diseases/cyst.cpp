@@ -32,6 +32,7 @@ const TreatmentDefinition& cyst() {
                 // Its text opens with an empty line.
                 {Kind::Label, "Label12", "Frame6", {1920, 1440, 5175, 1695}},
             },
+        .caution = {"Frame2", {2280, 360, 3375, 1575}},
     };
     return d;
 }

@@ -58,6 +58,7 @@ const TreatmentDefinition& finrot() {
                  .second = "Text6",
                  .secondLeft = 4080},
             },
+        .caution = {"Frame6", {240, 2730, 8895, 525}},
     };
     return d;
 }

@@ -46,6 +46,7 @@ const TreatmentDefinition& hebpla() {
                  .second = "Text4",
                  .secondLeft = 3480},
             },
+        .caution = {"Frame6", {240, 2430, 8895, 825}},
     };
     return d;
 }

@@ -30,6 +30,7 @@ const TreatmentDefinition& hebrakang() {
                  .second = "Text2",
                  .secondLeft = 3480},
             },
+        .caution = {"Frame6", {240, 1920, 8895, 1335}},
     };
     return d;
 }

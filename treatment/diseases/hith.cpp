@@ -64,6 +64,7 @@ const TreatmentDefinition& hith() {
                 {Kind::Label, "Label19", "Frame3", {360, 300, 2055, 540}},
             },
         .weightField = "kg_fish",
+        .caution = {"Frame1", {720, 9630, 9135, 300}},
     };
     return d;
 }

@@ -57,6 +57,7 @@ const TreatmentDefinition& ich() {
             {
                 {Kind::Label, "Label18", "Frame6", {720, 2640, 8175, 675}},
             },
+        .caution = {"Frame2", {2250, 360, 3405, 1185}},
     };
     return d;
 }

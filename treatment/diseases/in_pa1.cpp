@@ -43,6 +43,7 @@ const TreatmentDefinition& in_pa1() {
                  .second = "Text4",
                  .secondLeft = 3240},
             },
+        .caution = {"Frame2", {2280, 360, 3375, 1575}},
     };
     return d;
 }

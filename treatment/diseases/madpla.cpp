@@ -36,6 +36,7 @@ const TreatmentDefinition& madpla() {
                 // Its first line is indented by leading blanks in the text.
                 {Kind::Label, "Label11", "Frame6", {1320, 1320, 6855, 1695}},
             },
+        .caution = {"Frame2", {2280, 360, 3375, 1575}},
     };
     return d;
 }

@@ -58,6 +58,7 @@ const TreatmentDefinition& mucus() {
                  .second = "Text6",
                  .secondLeft = 3240},
             },
+        .caution = {"Frame6", {6420, 480, 2715, 2775}},
     };
     return d;
 }

@@ -39,6 +39,7 @@ const TreatmentDefinition& nonsamor() {
                 // a first word, and starts below the row's two-line instructions.
                 {Kind::Label, "Label11", "Frame6", {1320, 1140, 7815, 2175}},
             },
+        .caution = {"Frame2", {2280, 360, 3375, 1575}},
     };
     return d;
 }

@@ -44,6 +44,7 @@ const TreatmentDefinition& pingsai() {
                  .second = "Text4",
                  .secondLeft = 3960},
             },
+        .caution = {"Frame6", {240, 2400, 8895, 855}},
     };
     return d;
 }

@@ -31,6 +31,7 @@ const TreatmentDefinition& stomach() {
                  .second = "Text5",
                  .secondLeft = 3960},
             },
+        .caution = {"Frame6", {240, 1440, 8895, 1005}},
     };
     return d;
 }

@@ -53,6 +53,7 @@ const TreatmentDefinition& toadan() {
                  .unit = "Label17",
                  .unitPlace = {3480}},
             },
+        .caution = {"Frame6", {240, 2730, 8895, 525}},
     };
     return d;
 }
