@@ -20,11 +20,6 @@ namespace {
 
 const QString cautionWord = QStringLiteral("ข้อควรระวัง");
 
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
 QLabel* caution(Screen* s) {
     return s->control<QLabel>(QStringLiteral("lblCaution"));
 }
@@ -43,15 +38,6 @@ void pressForPond(Screen* s) {
 void pressForAquarium(Screen* s) {
     enter(s, QStringLiteral("aquarium"), {QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("16")});
     press(s, QStringLiteral("GoButton"));
-}
-
-QStringList openScreens() {
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible() && !s->isClosed())
-            names << s->form();
-    names.sort();
-    return names;
 }
 
 } // namespace
@@ -353,13 +339,15 @@ void TestCautions::referencesFromTheHomeMenu() {
     settle();
     QCOMPARE(openScreens(), (QStringList{"ich", "references"}));
 
-    // File menu with Exit only.
+    // File menu with Save as PDF, Copy result and Exit, like the other Help screens.
     const QList<QAction*> bar = s->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
     QMenu* file = bar.first()->menu();
     QCOMPARE(file->objectName(), QString("mfile"));
-    QCOMPARE(file->actions().size(), 1);
-    QAction* exit = file->actions().first();
+    QCOMPARE(file->actions().size(), 3);
+    QCOMPARE(file->actions().at(0)->objectName(), QString("mnuSavePdf"));
+    QCOMPARE(file->actions().at(1)->objectName(), QString("mnuCopyResult"));
+    QAction* exit = file->actions().last();
     QCOMPARE(exit->objectName(), QString("mexit"));
     QPointer<Screen> self = s;
     exit->trigger();

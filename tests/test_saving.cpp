@@ -481,7 +481,8 @@ void TestSaving::copiesANote_data() {
                        "ปริมาตรน้ำ: 73.728 ลิตร",
                        "ชื่อยา: Formalin (37-40%)",
                        "- " + textOf("ich", "Label11") + " 11.0592 ถึง 14.7456 " + textOf("ich", "Label13"),
-                       ichAdvice};
+                       ichAdvice,
+                       textOf("ich", "caution_formalin")};
     QTest::newRow("white spot before a press")
         << "ich" << int(Setup::None)
         << QStringList{"โรคจุดขาว",
@@ -491,7 +492,8 @@ void TestSaving::copiesANote_data() {
                        "ปริมาตรน้ำ: 0 ลิตร",
                        "ชื่อยา: Formalin (37-40%)",
                        "- " + textOf("ich", "Label11") + " 0 ถึง 0 " + textOf("ich", "Label13"),
-                       ichAdvice};
+                       ichAdvice,
+                       textOf("ich", "caution_formalin")};
     QTest::newRow("dose by the weight of the fish")
         << "hith" << int(Setup::IchHith)
         << QStringList{"โรคหัวเป็นรู",
@@ -500,7 +502,8 @@ void TestSaving::copiesANote_data() {
                        "กว้าง -, ยาว -, สูง -",
                        "ปริมาตรน้ำ: 0 ลิตร",
                        "ชื่อยา: " + textOf("hith", "fura") + " 2",
-                       "- " + textOf("hith", "Label17") + " 140 " + textOf("hith", "Label18")};
+                       "- " + textOf("hith", "Label17") + " 140 " + textOf("hith", "Label18"),
+                       textOf("hith", "caution_fura")};
     QTest::newRow("calculator after GO") << "aquarium_cal" << int(Setup::Aquarium)
                                          << QStringList{textOf("aquarium_cal", "Frame1"),
                                                         "",
