@@ -74,16 +74,6 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     return nullptr;
 }
 
-// A sentence label reads best on one line: shrink it a little rather than
-// wrap, but never below a readable size.
-void keepOnOneLine(QLabel* label, int width) {
-    constexpr qreal smallest = 7.0;
-    QFont f = label->font();
-    while (QFontMetrics(f).horizontalAdvance(label->text()) > width && f.pointSizeF() > smallest)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    label->setFont(f);
-}
-
 // The height a label's text needs: wrapped to the width, or on one line.
 // Laying out Thai text is the dearest part of building a screen, and the
 // answer depends only on text, font and width, so each is worked out once
@@ -284,8 +274,6 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
         QWidget* w = makeWidget(c, controlText(c, texts), holder, topicPicture);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(rect);
-        if (auto* label = qobject_cast<QLabel*>(w); label && (c.flags & OneLine))
-            keepOnOneLine(label, rect.width());
         if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
             const int needed = textHeight(label, rect.width());
             if (needed > rect.height())
