@@ -138,11 +138,11 @@ void orderFocus(QWidget* root) {
 
 QString groupTitle(const QWidget* w) {
     const auto* box = qobject_cast<const QGroupBox*>(w);
-    return box ? box->title().simplified() : QString();
+    return box ? withoutJoiners(box->title()).simplified() : QString();
 }
 
 QString labelText(const QWidget* w) {
-    return static_cast<const QLabel*>(w)->text().simplified();
+    return withoutJoiners(static_cast<const QLabel*>(w)->text()).simplified();
 }
 
 // The siblings of w whose height spans w's middle, left to right.
@@ -236,7 +236,8 @@ QString iconName(QWidget* icon) {
 // have their captions, the rest get one here.
 void nameForAccessibility(QWidget* root, std::span<const Control> controls,
                           const QHash<QString, QWidget*>& byName, const TextTable& texts) {
-    QString title = texts.value(QStringLiteral("Frame1")).simplified();
+    // Names are read aloud and searched: without the invisible joiners.
+    QString title = withoutJoiners(texts.value(QStringLiteral("Frame1"))).simplified();
     if (title.isEmpty())
         title = root->window()->windowTitle();
     for (const Control& c : controls) {
@@ -247,7 +248,8 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
         if (c.kind == Kind::Field)
             name = fieldName(w);
         else if (c.kind == Kind::Picture)
-            name = texts.contains(w->objectName()) ? texts.value(w->objectName()).simplified() : title;
+            name = texts.contains(w->objectName()) ? withoutJoiners(texts.value(w->objectName())).simplified()
+                                                   : title;
         else if (c.kind == Kind::Icon)
             name = iconName(w);
         if (name.isEmpty() && (c.kind == Kind::Picture || c.kind == Kind::Icon))
