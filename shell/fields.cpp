@@ -4,11 +4,15 @@
 #include "shell/messages.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QLocale>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace tarnovel {
 
@@ -33,7 +37,51 @@ void showFigure(QLineEdit* field, Number n) {
 
 namespace {
 
-constexpr qreal smallestFigurePoints = 6.0;
+// 7 points is still read without effort at 1x; 6 was about 5 pixels tall.
+constexpr qreal smallestFigurePoints = 7.0;
+
+// The mark over the right edge of a field whose figure goes on past it: the
+// digits fade into the field's background and an ellipsis says there is more.
+class ContinuesMark : public QWidget {
+    static constexpr int fadeWidth = 6;
+
+public:
+    explicit ContinuesMark(QLineEdit* field)
+        : QWidget(field) {
+        setObjectName(QStringLiteral("continues"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void place() {
+        auto* field = static_cast<QLineEdit*>(parentWidget());
+        const int ellipsis = field->fontMetrics().horizontalAdvance(QChar(0x2026));
+        const int frame = 2;
+        setGeometry(field->width() - frame - ellipsis - fadeWidth - 2, frame, ellipsis + fadeWidth + 2,
+                    field->height() - 2 * frame);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QColor base = palette().color(QPalette::Base);
+        QLinearGradient g(0, 0, fadeWidth, 0);
+        QColor clear = base;
+        clear.setAlpha(0);
+        g.setColorAt(0, clear);
+        g.setColorAt(1, base);
+        p.fillRect(QRect(0, 0, fadeWidth, height()), g);
+        p.fillRect(QRect(fadeWidth, 0, width() - fadeWidth, height()), base);
+        p.setPen(palette().color(QPalette::Text));
+        p.setFont(parentWidget()->font());
+        p.drawText(QRect(fadeWidth, 0, width() - fadeWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString(QChar(0x2026)));
+    }
+};
+
+ContinuesMark* markOf(QLineEdit* f) {
+    return f->findChild<ContinuesMark*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // The width the line edit leaves for its text.
 int textRoom(const QLineEdit* f) {
@@ -47,15 +95,50 @@ int textRoom(const QLineEdit* f) {
 }
 
 void fitFigure(QLineEdit* f) {
-    QFont font = f->parentWidget() ? f->parentWidget()->font() : QApplication::font();
+    const QFont normal = f->parentWidget() ? f->parentWidget()->font() : QApplication::font();
+    QFont font = normal;
     const int room = textRoom(f);
     while (QFontMetrics(font).horizontalAdvance(f->text()) > room && font.pointSizeF() > smallestFigurePoints)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    f->setFont(font);
+        font.setPointSizeF(std::max(smallestFigurePoints, font.pointSizeF() - 0.5));
+    // Too wide even at the floor: the leading digits at the normal size, and
+    // the whole figure where it can be read in full.
     const bool cut = QFontMetrics(font).horizontalAdvance(f->text()) > room;
+    if (cut)
+        font = normal;
+    f->setFont(font);
     f->setToolTip(cut ? f->text() : QString());
+    if (cut || f->property("figureCut").toBool())
+        f->setAccessibleDescription(cut ? f->text() : QString());
+    f->setProperty("figureCut", cut);
+    ContinuesMark* mark = markOf(f);
+    if (!mark && cut)
+        mark = new ContinuesMark(f);
+    if (mark) {
+        mark->place();
+        mark->setVisible(cut && !f->hasFocus());
+    }
     f->setCursorPosition(0);
 }
+
+// While the user reads a cut figure in its field the mark steps aside; leaving
+// the field shows the start again, with the mark.
+class FigureFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* f = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const bool cut = f->property("figureCut").toBool();
+            if (ContinuesMark* mark = markOf(f))
+                mark->setVisible(cut && event->type() == QEvent::FocusOut);
+            if (event->type() == QEvent::FocusOut && cut)
+                f->setCursorPosition(0);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -64,6 +147,7 @@ void keepFiguresReadable(QWidget* root) {
         if (f->text().isEmpty())
             continue;
         QObject::connect(f, &QLineEdit::textChanged, f, [f] { fitFigure(f); });
+        f->installEventFilter(new FigureFocus(f));
     }
 }
 

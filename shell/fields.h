@@ -22,8 +22,10 @@ QString shown(Number n);
 void showFigure(QLineEdit* field, Number n);
 
 // Output fields draw a figure wider than the field in a smaller font, down to
-// a readable floor, and carry the whole figure in their tooltip when even
-// that is too wide. Applies to every field under root that starts with a text.
+// 7 points; a figure too wide even then shows its leading digits at the
+// normal size with a faded edge and an ellipsis, and carries the whole figure
+// in its tooltip and accessible description. The text stays the exact figure. Applies to every field under
+// root that starts with a text.
 void keepFiguresReadable(QWidget* root);
 
 // The check before any field changes: true when the measurements are usable.

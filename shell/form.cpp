@@ -62,16 +62,6 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     return nullptr;
 }
 
-// A sentence label reads best on one line: shrink it a little rather than
-// wrap, but never below a readable size.
-void keepOnOneLine(QLabel* label, int width) {
-    constexpr qreal smallest = 7.0;
-    QFont f = label->font();
-    while (QFontMetrics(f).horizontalAdvance(label->text()) > width && f.pointSizeF() > smallest)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    label->setFont(f);
-}
-
 // The height a label's text needs: wrapped to the width, or on one line.
 // Laying out Thai text is the dearest part of building a screen, and the
 // answer depends only on text, font and width, so each is worked out once
@@ -137,11 +127,11 @@ void orderFocus(QWidget* root) {
 
 QString groupTitle(const QWidget* w) {
     const auto* box = qobject_cast<const QGroupBox*>(w);
-    return box ? box->title().simplified() : QString();
+    return box ? withoutJoiners(box->title()).simplified() : QString();
 }
 
 QString labelText(const QWidget* w) {
-    return static_cast<const QLabel*>(w)->text().simplified();
+    return withoutJoiners(static_cast<const QLabel*>(w)->text()).simplified();
 }
 
 // The siblings of w whose height spans w's middle, left to right.
@@ -235,7 +225,8 @@ QString iconName(QWidget* icon) {
 // have their captions, the rest get one here.
 void nameForAccessibility(QWidget* root, std::span<const Control> controls,
                           const QHash<QString, QWidget*>& byName, const TextTable& texts) {
-    QString title = texts.value(QStringLiteral("Frame1")).simplified();
+    // Names are read aloud and searched: without the invisible joiners.
+    QString title = withoutJoiners(texts.value(QStringLiteral("Frame1"))).simplified();
     if (title.isEmpty())
         title = root->window()->windowTitle();
     for (const Control& c : controls) {
@@ -246,7 +237,8 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
         if (c.kind == Kind::Field)
             name = fieldName(w);
         else if (c.kind == Kind::Picture)
-            name = texts.contains(w->objectName()) ? texts.value(w->objectName()).simplified() : title;
+            name = texts.contains(w->objectName()) ? withoutJoiners(texts.value(w->objectName())).simplified()
+                                                   : title;
         else if (c.kind == Kind::Icon)
             name = iconName(w);
         if (name.isEmpty() && (c.kind == Kind::Picture || c.kind == Kind::Icon))
@@ -285,8 +277,6 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
         QWidget* w = makeWidget(c, controlText(c, texts), holder, topicPicture);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(rect);
-        if (auto* label = qobject_cast<QLabel*>(w); label && (c.flags & OneLine))
-            keepOnOneLine(label, rect.width());
         if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
             const int needed = textHeight(label, rect.width());
             if (needed > rect.height())

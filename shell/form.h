@@ -23,7 +23,6 @@ enum Flag : unsigned {
     Selected = 1u << 0, // option selected at start
     Banner = 1u << 1,   // the home menu's large heading font
     NoWrap = 1u << 2,   // a label that must stay on one line
-    OneLine = 1u << 3,  // a label kept on one line, drawn smaller when it must be; it wraps only past that
     RightAlign = 1u << 4,
     SmallIcon = 1u << 5, // a button icon at the small size whatever the button's height (Back!)
 };

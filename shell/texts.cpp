@@ -1,10 +1,51 @@
 #include "shell/texts.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace tarnovel {
 
 namespace {
+
+struct Setting {
+    QStringList units;                            // words that follow a number
+    QList<std::pair<QString, QString>> compounds; // as written, as shown
+};
+
+// unbreakable.txt: [Units] one word a line; [Compounds] one word a line with
+// '|' where it must not break.
+const Setting& setting() {
+    static const Setting s = [] {
+        Setting out;
+        QFile file(QStringLiteral(":/texts/unbreakable.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        const QHash<QString, QString> table = TextTable::parse(QString::fromUtf8(file.readAll()));
+        const QString join = QString::fromUtf16(joiner);
+        for (const QString& line : table.value(QStringLiteral("Units")).split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                out.units << line.trimmed();
+        for (const QString& line : table.value(QStringLiteral("Compounds")).split(QLatin1Char('\n'))) {
+            const QString word = line.trimmed();
+            if (word.contains(QLatin1Char('|')))
+                out.compounds.append(
+                    {QString(word).remove(QLatin1Char('|')), QString(word).replace(QLatin1Char('|'), join)});
+        }
+        // Longest first, so a compound inside a longer one does not split it.
+        std::sort(out.units.begin(), out.units.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        std::sort(out.compounds.begin(), out.compounds.end(),
+                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        return out;
+    }();
+    return s;
+}
+
+constexpr char16_t noBreakSpace = u'\u00A0', repeatMark = u'\u0E46';
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The files are compiled in and never change, and screens reopen often:
 // each file is parsed once.
@@ -16,6 +57,8 @@ QHash<QString, QString> load(const QString& path) {
     QHash<QString, QString> table;
     if (file.open(QIODevice::ReadOnly))
         table = TextTable::parse(QString::fromUtf8(file.readAll()));
+    for (QString& value : table)
+        value = setForReading(value);
     parsed.insert(path, table);
     return table;
 }
@@ -63,6 +106,44 @@ QHash<QString, QString> TextTable::parse(const QString& content) {
     }
     flush();
     return table;
+}
+
+QString setForReading(const QString& text) {
+    const Setting& s = setting();
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u' ' && !out.isEmpty()) {
+            qsizetype end = i;
+            while (end < text.size() && text[end] == u' ')
+                ++end;
+            const QStringView rest = QStringView(text).sliced(end);
+            const bool unitFollows =
+                isDigit(out.back()) && std::any_of(s.units.begin(), s.units.end(),
+                                                   [&](const QString& u) { return rest.startsWith(u); });
+            if (unitFollows || (end < text.size() && text[end] == repeatMark)) {
+                out += QChar(noBreakSpace);
+                i = end - 1;
+                continue;
+            }
+        }
+        // A repeat mark written against its word gets the one space every
+        // other has.
+        if (c == repeatMark && !out.isEmpty() && !out.back().isSpace())
+            out += QChar(noBreakSpace);
+        out += c;
+    }
+    for (const auto& [written, shown] : s.compounds)
+        out.replace(written, shown);
+    return out;
+}
+
+QString withoutJoiners(const QString& text) {
+    QString out = text;
+    for (char16_t c : std::u16string_view(joiner))
+        out.remove(QChar(c));
+    return out.replace(QChar(noBreakSpace), QLatin1Char(' '));
 }
 
 TextTable TextTable::forScreen(const QString& form) {

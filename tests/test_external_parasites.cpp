@@ -1,5 +1,6 @@
 // The external-parasite screens: every drug for every container kind, the
 // order of a press, bad input, and texts that fit their places.
+#include "shell/texts.h"
 #include "tests/dosetable.h"
 
 #include <QGroupBox>
@@ -429,7 +430,7 @@ void TestExternalParasites::captionTitleAndMenu() {
     QCOMPARE(s->windowTitle(), caption);
     auto* frame = s->control<QGroupBox>("Frame1");
     QVERIFY(frame);
-    QCOMPARE(frame->title(), title);
+    QCOMPARE(tarnovel::withoutJoiners(frame->title()), title);
     // 10545 x 10110 twips at 15 twips a pixel.
     QCOMPARE(s->client()->size(), QSize(703, 674));
 
@@ -571,14 +572,14 @@ void TestExternalParasites::adviceTexts_data() {
                                      << "กรัม " << false << QStringList{"3", "5"};
     QTest::newRow("madpla note indent")
         << "madpla"
-        << "Label11" << QString(60, ' ') << false << QStringList{"2", "3", "4"};
+        << "Label11" << QString(8, ' ') << false << QStringList{"2", "3", "4"};
     QTest::newRow("nonsamor lead-in") << "nonsamor"
                                       << "Label12" << dipterex << true << QStringList{};
     QTest::newRow("nonsamor dipterex") << "nonsamor"
                                        << "Label14"
                                        << "กรัม " << false << QStringList{"24", "3", "5", "2"};
     QTest::newRow("nonsamor note indent") << "nonsamor"
-                                          << "Label11" << QString(112, ' ') << false << QStringList{};
+                                          << "Label11" << QString(8, ' ') << false << QStringList{};
 }
 
 void TestExternalParasites::adviceTexts() {
@@ -591,7 +592,7 @@ void TestExternalParasites::adviceTexts() {
     tarnovel::Screen* s = open(form);
     auto* l = s->control<QLabel>(label);
     QVERIFY2(l, qPrintable(label));
-    const QString t = l->text();
+    const QString t = tarnovel::withoutJoiners(l->text());
     if (whole) {
         QCOMPARE(t, expected);
     } else {

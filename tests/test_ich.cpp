@@ -73,8 +73,9 @@ void TestIch::longFiguresStayReadable_data() {
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("figure");
     QTest::addColumn<bool>("whole"); // every digit drawn inside the field
-    QTest::newRow("shrinks to fit") << "24"
-                                    << "0.0110592" << true;
+    // Nine digits fitted only at 6 points; 7 is the floor now.
+    QTest::newRow("too long at the smallest readable size") << "24"
+                                                            << "0.0110592" << false;
     QTest::newRow("too long even when small") << "1.1"
                                               << "0.199650018310547" << false;
 }

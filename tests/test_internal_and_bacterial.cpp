@@ -1,5 +1,6 @@
 // Hole in the head, body smudge, body wound, fin rot and stomach swell: every
 // drug for every container kind, with the figures worked out by hand.
+#include "shell/texts.h"
 #include "tests/dosetable.h"
 
 #include <QGroupBox>
@@ -64,7 +65,7 @@ void TestInternalAndBacterial::openingState() {
     QCOMPARE(s->windowTitle(), caption);
     auto* frame = s->control<QGroupBox>("Frame1");
     QVERIFY(frame);
-    QCOMPARE(frame->title(), title);
+    QCOMPARE(tarnovel::withoutJoiners(frame->title()), title);
 
     auto* drugFrame = s->control("Frame2");
     QVERIFY(drugFrame);
@@ -225,7 +226,7 @@ void TestInternalAndBacterial::doses_data() {
         const QStringList tank{"24", "12", "15"}, pond{"2", "3", "1"}, small{"1.1", "1.1", "1.1"};
         const QStringList weight{"kg_fish=1.2"};
         // hith fields: Text1 (Dimetridazole 48 hours) Text2 (Dimetridazole standing)
-        // Text3 (Metrodinazole) Text4 (Furazolidone).
+        // Text3 (Metronidazole) Text4 (Furazolidone).
         doseRow("hith", "aquarium dimetridazole") << "aquarium" << tank << none << none << "dime" << none
                                                   << "69.12" << QStringList{"345.6", "2764.8", "0", "0"};
         doseRow("hith", "aquarium metrodinazole") << "aquarium" << tank << none << none << "metro" << none

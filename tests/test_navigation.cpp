@@ -3,6 +3,7 @@
 #include "tests/screentest.h"
 
 #include "shell/navigation.h"
+#include "shell/texts.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ void TestNavigation::frames_data() {
     QTest::newRow("Frame3") << "Frame3" << frameTitle("โรคที่เกิดจากเชื้อแบคทีเรีย") << QRect(7800, 480, 3255, 4935);
     QTest::newRow("Frame4") << "Frame4" << frameTitle("ปริมาตรน้ำในตู้") << QRect(7800, 5520, 3255, 2775);
     QTest::newRow("Frame5") << "Frame5" << frameTitle("สาระควรรู้") << QRect(120, 8400, 10935, 1335);
-    QTest::newRow("Frame6") << "Frame6" << frameTitle("โรคที่เกิดจากปัจจัยอื่นๆ") << QRect(120, 5520, 4095, 2775);
+    QTest::newRow("Frame6") << "Frame6" << frameTitle("โรคที่เกิดจากปัจจัยอื่น ๆ") << QRect(120, 5520, 4095, 2775);
     QTest::newRow("Frame7") << "Frame7" << frameTitle("ความผิดปกติจากอวัยวะภายใน")
                             << QRect(4320, 5520, 3375, 2775);
 }
@@ -108,7 +109,7 @@ void TestNavigation::frames() {
     Screen* home = open("home");
     auto* box = home->control<QGroupBox>(frame);
     QVERIFY(box);
-    QCOMPARE(box->title(), title);
+    QCOMPARE(tarnovel::withoutJoiners(box->title()), title);
     QCOMPARE(box->geometry(), tarnovel::toPixels({place.x(), place.y(), place.width(), place.height()}));
     // The frame's icon sits over the start of its title line.
     QWidget* icon = home->control(QStringLiteral("Image") + frame.right(1));
@@ -257,7 +258,7 @@ void TestNavigation::topicButton() {
     const QImage atStart = look(home);
     auto* b = home->control<QAbstractButton>(button);
     QVERIFY(b);
-    QCOMPARE(b->text(), caption);
+    QCOMPARE(tarnovel::withoutJoiners(b->text()), caption);
     QCOMPARE(b->parentWidget()->objectName(), frame);
     const int width = frame == "Frame4" ? 2535 : 1695;
     QCOMPARE(b->geometry(), tarnovel::toPixels({left, top, width, 735}));

@@ -2,6 +2,7 @@
 // says, that the text fits where it stands, and the volume of tb and dropsy.
 #include "pages/infoscreen.h"
 #include "shell/picturebox.h"
+#include "shell/texts.h"
 #include "tests/screentest.h"
 
 #include <QFontInfo>
@@ -125,7 +126,7 @@ void TestPages::opensFromHomeAndGoesBack() {
     QCOMPARE(page->windowTitle(), caption);
     auto* frame = page->control<QGroupBox>("Frame1");
     QVERIFY(frame);
-    QCOMPARE(frame->title(), title);
+    QCOMPARE(tarnovel::withoutJoiners(frame->title()), title);
 
     press(page, backButtonOf(form));
     settle();
@@ -238,13 +239,13 @@ void TestPages::textsHoldTheirFacts_data() {
         {"vitamin", "Label1", "1 กรัมต่อ 1 กิโลกรัม"},
         {"setfish", "Label1", "15-30 นาที"},
         {"beware", "Label1", "Formalin"},
-        {"beware", "Label1", "Methelin Blue and KMnO4"},
+        {"beware", "Label1", "Methylene Blue and KMnO4"},
         {"beware", "Label1", "Malachite Green"},
         {"filter", "Label1", "(NH4)"},
         {"filter", "Label1", "(NO2)"},
         {"filter", "Label1", "(NO3)"},
         {"filter", "Label1", "Nitrosomonas"},
-        {"filter", "Label1", "Nitrobactor"},
+        {"filter", "Label1", "Nitrobacter"},
         {"filter", "Label1", "1-2 ตัว"},
         {"filter", "Label1", "2-3 สัปดาห์"},
         {"exwater", "Label1", "70 เปอร์เซ็นต์"},
@@ -266,7 +267,7 @@ void TestPages::textsHoldTheirFacts() {
     Screen* page = open(form);
     auto* l = page->control<QLabel>(label);
     QVERIFY(l);
-    QVERIFY2(l->text().contains(fact), qPrintable(l->text()));
+    QVERIFY2(tarnovel::withoutJoiners(l->text()).contains(fact), qPrintable(l->text()));
 }
 
 void TestPages::indentedAndCentredOpenings() {
@@ -358,7 +359,7 @@ void TestPages::textTooLongForItsFrameScrolls() {
     auto* label = qobject_cast<QLabel*>(scroll->widget());
     QVERIFY(label);
     QCOMPARE(label->objectName(), QString("Label1"));
-    QVERIFY(label->text().contains(QString::fromUtf8("1,000 ลิตร")));
+    QVERIFY(tarnovel::withoutJoiners(label->text()).contains(QString::fromUtf8("1,000 ลิตร")));
     // The whole text is laid out inside the scroll area and can be reached.
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);

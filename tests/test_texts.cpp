@@ -11,6 +11,8 @@ private slots:
     void entries_data();
     void entries();
     void everyFileRead();
+    void setForReading_data();
+    void setForReading();
 };
 
 void TestTexts::entries_data() {
@@ -89,14 +91,75 @@ void TestTexts::everyFileRead() {
     QVERIFY(!shared.isEmpty());
     const tarnovel::TextTable home = tarnovel::TextTable::forScreen(QStringLiteral("home"));
     for (auto it = own.cbegin(); it != own.cend(); ++it)
-        QCOMPARE(home.value(it.key()), it.value());
+        QCOMPARE(home.value(it.key()), tarnovel::setForReading(it.value()));
     for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
         QVERIFY(home.contains(it.key()));
         if (!own.contains(it.key()))
-            QCOMPARE(home.value(it.key()), it.value());
+            QCOMPARE(home.value(it.key()), tarnovel::setForReading(it.value()));
     }
     QVERIFY(!home.contains(QStringLiteral("NoSuchKey")));
     QVERIFY(home.value(QStringLiteral("NoSuchKey")).isEmpty());
+}
+
+void TestTexts::setForReading_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");      // the joiner as '+', a no-break space as '_'
+    QTest::addColumn<QString>("searchable"); // what withoutJoiners gives back
+
+    QTest::newRow("number and unit") << "นาน 24 ชั่วโมง"
+                                     << "นาน 24_ชั่วโมง"
+                                     << "นาน 24 ชั่วโมง";
+    QTest::newRow("range and unit") << "3-5 วัน"
+                                    << "3-5_วัน"
+                                    << "3-5 วัน";
+    QTest::newRow("unit run into the next word") << "1 กรัมต่อ"
+                                                 << "1_กรัมต่อ"
+                                                 << "1 กรัมต่อ";
+    QTest::newRow("blanks before a unit") << "7  วัน"
+                                          << "7_วัน"
+                                          << "7 วัน";
+    QTest::newRow("word after a number is no unit") << "NO2 ซึ่ง"
+                                                    << "NO2 ซึ่ง"
+                                                    << "NO2 ซึ่ง";
+    QTest::newRow("unit after a word") << "ทุก วัน"
+                                       << "ทุก วัน"
+                                       << "ทุก วัน";
+    QTest::newRow("repeat mark") << "เรื่อย ๆ ตัว"
+                                 << "เรื่อย_ๆ ตัว"
+                                 << "เรื่อย ๆ ตัว";
+    QTest::newRow("repeat mark against its word") << "ต่างๆ"
+                                                  << "ต่าง_ๆ"
+                                                  << "ต่าง ๆ";
+    QTest::newRow("repeat mark opening a line stays") << "ๆ"
+                                                      << "ๆ"
+                                                      << "ๆ";
+    QTest::newRow("compound") << "และเปลี่ยนน้ำทุกวัน"
+                              << "และเปลี่ยน+น้ำทุกวัน"
+                              << "และเปลี่ยนน้ำทุกวัน";
+    QTest::newRow("three-part compound") << "ทางเดินอาหาร"
+                                         << "ทาง+เดิน+อาหาร"
+                                         << "ทางเดินอาหาร";
+    QTest::newRow("leading blanks kept") << "        ปลา"
+                                         << "        ปลา"
+                                         << "        ปลา";
+    QTest::newRow("Latin untouched") << "Formalin 2 CC"
+                                     << "Formalin 2_CC"
+                                     << "Formalin 2 CC";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void TestTexts::setForReading() {
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    QFETCH(QString, searchable);
+    const QString joined = tarnovel::setForReading(written);
+    QString visible = joined;
+    visible.replace(QString::fromUtf16(tarnovel::joiner), QStringLiteral("+"));
+    visible.replace(QChar(0x00A0), QLatin1Char('_'));
+    QCOMPARE(visible, shown);
+    QCOMPARE(tarnovel::withoutJoiners(joined), searchable);
 }
 
 QTEST_MAIN(TestTexts)

@@ -65,10 +65,17 @@ constexpr int doseWidth = 735, doseHeight = 285;
 constexpr Twips volumeFrame{6720, 4920, 3135, 1095};
 constexpr int columnRight = volumeFrame.left + volumeFrame.width, buttonSide = 1335;
 
+// The lead-in is read at the size of the rest of its sentence. The longest
+// ("แช่ Formalin ในอัตราส่วน") needs 7 pixels more than the designed place
+// left it, so the bullet and the lead-in's start move 120 twips left into the
+// frame's margin.
+constexpr int bulletLeft = 120, leadInLeft = 480;
+
 void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
-    c.push_back({Kind::Icon, r.bullet, "Frame6", {240, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
     c.push_back(
-        {Kind::Label, r.leadIn, "Frame6", {600, r.top, r.firstLeft - 600 - 45, oneLine}, nullptr, OneLine});
+        {Kind::Icon, r.bullet, "Frame6", {bulletLeft, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
+    c.push_back(
+        {Kind::Label, r.leadIn, "Frame6", {leadInLeft, r.top, r.firstLeft - leadInLeft - 30, oneLine}});
     c.push_back({Kind::Field, r.first, "Frame6", {r.firstLeft, r.top, doseWidth, doseHeight}, "0"});
     if (r.join) {
         const int end = r.second ? r.secondLeft : r.unitPlace.left;

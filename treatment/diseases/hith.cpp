@@ -1,5 +1,5 @@
 // Hole in the head: Furazolidone with the food (by the weight of the fish),
-// Metrodinazole as a standing bath, Dimetridazole as a bath in two strengths.
+// Metronidazole as a standing bath, Dimetridazole as a bath in two strengths.
 // No drug is chosen when the screen opens.
 #include "treatment/diseases.h"
 
@@ -15,7 +15,7 @@ const TreatmentDefinition& hith() {
                 // The Thai caption needs a little more room than 3735 in the UI font,
                 // so the weight field stands that much further right.
                 {"fura", nullptr, {240, 360, 4020, 375}},
-                {"metro", "Metrodinazole", {240, 960, 1815, 375}},
+                {"metro", "Metronidazole", {240, 960, 1815, 375}},
                 {"dime", "Dimetridazole ", {240, 1560, 1575, 375}},
             },
         .drugs =

@@ -48,7 +48,9 @@ const TreatmentDefinition& ich() {
                  .unit = "Label17",
                  .unitPlace = {6120, 0, 0, 615},
                  .join = "Label16",
-                 .joinLeft = 3480,
+                 // Moved 75 twips left, close after Text3, so "กรัม และ
+                 // Formalin ขนาด" stays on one line before Text4.
+                 .joinLeft = 3405,
                  .joinText = nullptr,
                  .second = "Text4",
                  .secondLeft = 5280},

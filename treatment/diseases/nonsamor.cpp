@@ -33,10 +33,8 @@ const TreatmentDefinition& nonsamor() {
             },
         .extras =
             {
-                // Its text opens with 112 blanks, an indent that keeps the first
-                // line clear of the advice row. In the UI font they take most of
-                // a line, so the label runs to the frame's edge to leave room for
-                // a first word, and starts below the row's two-line instructions.
+                // Starts below the row's two-line instructions; its text opens
+                // with the first-line indent of the page texts.
                 {Kind::Label, "Label11", "Frame6", {1320, 1140, 7815, 2175}},
             },
         .caution = {"Frame2", {2280, 360, 3375, 1575}},

@@ -1,4 +1,4 @@
-// Stomach swell: one Oxytetracyclin bath, not chosen at start, so a press
+// Stomach swell: one Oxytetracycline bath, not chosen at start, so a press
 // does nothing until the user picks it.
 #include "treatment/diseases.h"
 
@@ -11,7 +11,7 @@ const TreatmentDefinition& stomach() {
         .buttonsTop = 3120,
         .options =
             {
-                {"oxytetra", "Oxytetracyclin", {240, 360}},
+                {"oxytetra", "Oxytetracycline", {240, 360}},
             },
         .drugs =
             {

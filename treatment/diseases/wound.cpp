@@ -11,7 +11,7 @@ const TreatmentDefinition& wound() {
         .options =
             {
                 {"nitrofu", "Nitrofurazole", {240, 360}, true},
-                {"oxytetra", "Oxytetracyclin", {240, 960}},
+                {"oxytetra", "Oxytetracycline", {240, 960}},
                 {"chlotetra", "Chlortetracycline", {240, 1560}},
             },
         .drugs =
