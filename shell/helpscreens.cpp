@@ -29,7 +29,7 @@ ReadingScreen::ReadingScreen(const ReadingDefinition& def)
          nullptr,
          {1560, 720, def.text.left + def.text.width - 1560, 255},
          nullptr,
-         OneLine},
+         NoWrap},
     }};
     build(heading);
 

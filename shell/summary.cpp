@@ -1,5 +1,7 @@
 #include "shell/summary.h"
 
+#include "shell/texts.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
@@ -45,9 +47,10 @@ QString plainFromShown(const QString& shown, bool keepLines) {
     QString text = shown;
     if (Qt::mightBeRichText(text))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    // Zero-width space, word joiner and byte-order mark steer breaking only.
-    text.remove(QChar(0x200B)).remove(QChar(0x2060)).remove(QChar(0xFEFF));
-    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    // The marks that keep Thai words whole, zero-width spaces and byte-order
+    // marks steer line breaking only; a pasted note must search as typed.
+    text = withoutJoiners(text);
+    text.remove(QChar(0x200B)).remove(QChar(0xFEFF));
     text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
     if (!keepLines)
         return text.simplified();

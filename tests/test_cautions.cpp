@@ -4,6 +4,8 @@
 // short bath has just been computed for one. And the dose-references screen.
 #include "tests/screentest.h"
 
+#include "shell/texts.h"
+
 #include "shell/picturebox.h"
 
 #include <QAction>
@@ -166,24 +168,24 @@ void TestCautions::cautionOfTheSelectedDrug() {
     QCOMPARE(mark->parentWidget(), label->parentWidget());
     QVERIFY(mark->geometry().right() < label->x());
 
-    const QString text = label->text();
+    const QString text = tarnovel::withoutJoiners(label->text());
     QVERIFY2(text.startsWith(cautionWord), qPrintable(text));
     QStringList missing;
     for (const QString& w : words)
         if (!text.contains(w))
             missing << w;
     QVERIFY2(missing.isEmpty(), qPrintable("missing " + missing.join(", ") + " in: " + text));
-    QCOMPARE(chosen->toolTip(), text);
+    QCOMPARE(tarnovel::withoutJoiners(chosen->toolTip()), text);
     QCOMPARE(chosen->accessibleDescription(), text);
 
     // Another drug of the screen brings its own caution, not this one's.
     for (auto* other : s->control("Frame2")->findChildren<QRadioButton*>()) {
-        if (other == chosen || other->toolTip() == text)
+        if (other == chosen || tarnovel::withoutJoiners(other->toolTip()) == text)
             continue;
         other->click();
         QCOMPARE(label->text(), other->toolTip());
         chosen->click();
-        QCOMPARE(label->text(), text);
+        QCOMPARE(tarnovel::withoutJoiners(label->text()), text);
     }
     if (before != text)
         QVERIFY(!before.isEmpty());
@@ -375,7 +377,7 @@ void TestCautions::referencesText() {
     QCOMPARE(s->control<QLabel>("Label1")->text(), QStringLiteral("แหล่งอ้างอิงขนาดยา"));
     auto* body = s->control<QLabel>("Label2");
     QVERIFY(body);
-    const QString text = body->text();
+    const QString text = tarnovel::withoutJoiners(body->text());
     // Every drug of the treatment screens, and the sources as published.
     for (const char* word :
          {"Formalin", "Malachite Green", "KMnO4", "Dipterex", "เกลือ", "Furazolidone", "Metronidazole",

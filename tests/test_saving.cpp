@@ -51,12 +51,15 @@ QString squeezed(QString s) {
 // next letter; so tone marks and nikhahit are left out of the comparison.
 // That the marks come back as Thai characters is checked on its own.
 QString searchable(const QString& s) {
-    QString t = squeezed(s).normalized(QString::NormalizationForm_KD);
+    // The invisible marks that keep Thai words whole come out of the PDF as
+    // characters of their own; a reader's search passes over them.
+    QString t = squeezed(tarnovel::withoutJoiners(s)).normalized(QString::NormalizationForm_KD);
     t.remove(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}\\x{0E4D}]")));
     return t;
 }
 
 QString plain(QString s) {
+    s = tarnovel::withoutJoiners(s);
     s.remove(QChar(0x200B)).remove(QChar(0x2060)).remove(QChar(0xFEFF));
     s.replace(QChar(0x00A0), QLatin1Char(' '));
     return s.simplified();
@@ -547,7 +550,8 @@ void TestSaving::copiesANote() {
     QVERIFY2(data->html().startsWith("<h3>" + lines.first().toHtmlEscaped() + "</h3>"),
              qPrintable(data->html()));
     const QString last = lines.last().startsWith("- ") ? "<li>" + lines.last().mid(2) : lines.last();
-    QVERIFY2(squeezed(data->html()).contains(squeezed(last.toHtmlEscaped().replace("&lt;li&gt;", "<li>"))),
+    QVERIFY2(squeezed(tarnovel::withoutJoiners(data->html()))
+                 .contains(squeezed(last.toHtmlEscaped().replace("&lt;li&gt;", "<li>"))),
              qPrintable(data->html()));
     QCOMPARE(allFields(s), before);
 }

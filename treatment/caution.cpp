@@ -1,6 +1,7 @@
 #include "treatment/caution.h"
 
 #include "shell/navigation.h"
+#include "shell/texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -83,7 +84,7 @@ Cautions::Cautions(Screen* screen, const TreatmentDefinition& def)
         auto* option = screen->control<QRadioButton>(QString::fromLatin1(o.name));
         const QString caution = screen->texts().value(cautionKey(o.name));
         option->setToolTip(caution);
-        option->setAccessibleDescription(caution);
+        option->setAccessibleDescription(withoutJoiners(caution));
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
                 return;
