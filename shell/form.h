@@ -25,6 +25,8 @@ enum Flag : unsigned {
     NoWrap = 1u << 2,   // a label that must stay on one line
     OneLine = 1u << 3,  // a label kept on one line, drawn smaller when it must be; it wraps only past that
     RightAlign = 1u << 4,
+    Result = 1u << 5,   // a field a press writes a figure into
+    Readable = 1u << 6, // a text reached with Tab, for reading pages
 };
 
 // Where a text stands inside its frame: below the frame's title line (the

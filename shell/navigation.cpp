@@ -1,5 +1,6 @@
 #include "shell/navigation.h"
 
+#include "shell/access.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
 
@@ -15,10 +16,12 @@ Screen* showAt(const QString& form, const QWidget* standIn) {
     if (!s)
         return nullptr;
     if (standIn && !s->isVisible())
-        s->move(standIn->pos());
+        s->placeOnScreen(standIn->pos());
     s->show();
     s->raise();
     s->activateWindow();
+    if (access::lastInputWasKeyboard())
+        access::showFocusRing(s);
     return s;
 }
 
@@ -29,10 +32,10 @@ Screen* start() {
     if (!home)
         return nullptr;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        home->adjustSize();
+        home->placeOnScreen(screen->availableGeometry().topLeft());
         QRect frame = home->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        home->move(frame.topLeft());
+        home->placeOnScreen(frame.topLeft());
     }
     home->show();
     return home;

@@ -14,8 +14,8 @@ struct FileMenu {
     const char* menu = "mfile";
     const char* print = "mprt"; // nullptr: the screen has no Print item
     const char* exit = "mexit";
-    const char* printCaption = "Print";
-    const char* exitCaption = "Exit";
+    const char* printCaption = "&Print";
+    const char* exitCaption = "E&xit";
     const char* separator = nullptr; // name of a separator between Print and Exit
 };
 
@@ -37,7 +37,7 @@ public:
     explicit Screen(const ScreenSpec& screen, QWidget* parent = nullptr);
 
     QString form() const { return objectName(); }
-    QWidget* client() const { return centralWidget(); }
+    QWidget* client() const { return client_; }
     const TextTable& texts() const { return texts_; }
 
     template <class T = QWidget> T* control(const QString& name) const {
@@ -55,6 +55,12 @@ public:
 
     bool isClosed() const { return closed_; }
 
+    // Places the window with its frame's top left at topLeft, moved as
+    // little as needed to stand fully inside its screen's available area. A
+    // window larger than that area shows its client area in a scroll area.
+    void placeOnScreen(QPoint topLeft);
+    bool isScrolled() const;
+
 public slots:
     void back();
     // Prints the client area as it stands, on the default printer.
@@ -65,6 +71,7 @@ protected:
 
 private:
     TextTable texts_;
+    QWidget* client_ = nullptr;
     bool closed_ = false;
 };
 
