@@ -13,6 +13,8 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils
     # the Debian package target: CPack looks at the program with file
     file
+    # the screen-reader test: a private X display, session bus and AT-SPI stack
+    xvfb dbus at-spi2-core python3-pyatspi
 )
 
 if [ "$(id -u)" -eq 0 ]; then
