@@ -77,7 +77,10 @@ void Screen::placeOnScreen(QPoint topLeft) {
         std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
     const int y =
         std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-    move(x, y);
+    // move() places the frame by the margins the platform knows; where it
+    // knows none yet (an unmapped X11 window), the allowance is added.
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(x + frame.left() - known.left(), y + frame.top() - known.top());
 }
 
 } // namespace tarnovel
