@@ -123,7 +123,9 @@ QAccessibleInterface* pictureFactory(const QString& className, QObject* object) 
 
 ReadableText::ReadableText(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
-    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // Selectable by the mouse only: keyboard selection would draw a caret,
+    // on screen and in every printout.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::StrongFocus);
     // Room at the sides for the focus ring, so it does not run through letters.
     setContentsMargins(ringWidth + 1, 0, ringWidth + 1, 0);
