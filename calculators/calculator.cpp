@@ -1,5 +1,6 @@
 #include "calculators/calculator.h"
 
+#include "shell/access.h"
 #include "shell/fields.h"
 #include "shell/summary.h"
 
@@ -78,7 +79,7 @@ std::vector<Control> calculatorLayout(const CalculatorDefinition& d) {
                      nullptr,
                      0,
                      ":/icons/bullet.svg"});
-        c.push_back({Kind::Field, o.field, "Frame2", {field, o.top, 1815, 375}, "0"});
+        c.push_back({Kind::Field, o.field, "Frame2", {field, o.top, 1815, 375}, "0", Result});
         c.push_back({Kind::Label,
                      labelNames[6 + i],
                      "Frame2",
@@ -128,6 +129,7 @@ void CalculatorScreen::calculate() {
         return;
     for (size_t i = 0; i < outputs.size(); ++i)
         showFigure(control<QLineEdit>(QString::fromLatin1(outputs[i].field)), results[i]);
+    access::announce(control(QStringLiteral("lit")));
 }
 
 Summary CalculatorScreen::summary() const {

@@ -38,6 +38,8 @@ void fitOrScroll(QLabel* label, Twips place) {
     auto* scroll = new QScrollArea(label->parentWidget());
     scroll->setObjectName(label->objectName() + QStringLiteral("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // The text inside takes focus and is scrolled into view; the area is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setGeometry(rect);
@@ -59,7 +61,7 @@ InfoScreen::InfoScreen(const PageDefinition& def)
     };
     for (const TextBlock& b : def.blocks) {
         controls.push_back({Kind::Frame, b.frame, "Frame1", b.place, b.caption});
-        controls.push_back({Kind::Label, b.label, b.frame, textPlace(b.place)});
+        controls.push_back({Kind::Label, b.label, b.frame, textPlace(b.place), nullptr, Readable});
     }
     controls.push_back(
         {Kind::Button, "Command1", "Frame1", def.back, "Back!", SmallIcon, ":/icons/back.svg"});
@@ -74,6 +76,16 @@ InfoScreen::InfoScreen(const PageDefinition& def)
         }
         fitOrScroll(label, textPlace(b.place));
     }
+    // Tab reads the texts in order, then reaches Back!.
+    QWidget* previous = nullptr;
+    for (const TextBlock& b : def.blocks) {
+        QWidget* label = control(QString::fromLatin1(b.label));
+        if (previous)
+            setTabOrder(previous, label);
+        previous = label;
+    }
+    if (previous)
+        setTabOrder(previous, control(QStringLiteral("Command1")));
     connectBack(QStringLiteral("Command1"));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/appearance.h"
 
+#include "shell/access.h"
 #include "shell/picturebox.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@
 namespace tarnovel {
 
 void setUpAppearance() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(access::withFocusRing(QStyleFactory::create(QStringLiteral("Fusion"))));
+    access::setUp();
     QFont font;
     // Loma reads well at small sizes and carries Latin letters too.
     font.setFamilies({QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Waree")});

@@ -1,5 +1,6 @@
 #include "shell/form.h"
 
+#include "shell/access.h"
 #include "shell/picturebox.h"
 
 #include <QFontMetrics>
@@ -20,7 +21,8 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     case Kind::Frame:
         return new QGroupBox(text, holder);
     case Kind::Label: {
-        auto* label = new QLabel(text, holder);
+        auto* label =
+            (c.flags & Readable) ? new access::ReadableText(text, holder) : new QLabel(text, holder);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((c.flags & RightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(!(c.flags & NoWrap));
@@ -37,6 +39,9 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     case Kind::Field: {
         auto* field = new QLineEdit(text, holder);
         field->setTextMargins(1, 0, 1, 0);
+        // Without a cursor move of its own before focus arrives, the first
+        // Tab into an empty field is not announced by screen readers.
+        field->setCursorPosition(0);
         return field;
     }
     case Kind::Option: {
@@ -50,6 +55,7 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (c.image)
             button->setIcon(PictureBox::icon(QString::fromLatin1(c.image)));
+        access::pressOnEnter(button);
         return button;
     }
     case Kind::Picture:
@@ -195,11 +201,12 @@ QString fieldName(QWidget* field) {
             unit = caption.mid(open + 1, close - open - 1);
             caption.truncate(open);
         }
-        // A field with no label of its own belongs to the option before it.
+        // The option names the container ("square pond depth"), the field's
+        // own label the measurement; a field with no label belongs to the option.
+        if (!caption.trimmed().isEmpty())
+            words << caption;
         if (self > 0 && isLabel(self - 1))
             words << labelText(piece[self - 1]);
-        else if (!caption.trimmed().isEmpty())
-            words << caption;
     }
     if (words.isEmpty())
         words << groupTitle(field->parentWidget());
@@ -207,18 +214,30 @@ QString fieldName(QWidget* field) {
     return words.join(QLatin1Char(' ')).simplified();
 }
 
-// A small icon marks what it stands beside: the frame whose title it covers,
-// or the text to its right.
-QString iconName(QWidget* icon) {
-    const QPoint middle = icon->geometry().center();
-    for (QObject* o : icon->parentWidget()->children())
-        if (auto* box = qobject_cast<QGroupBox*>(o); box && box->geometry().contains(middle))
-            return groupTitle(box);
-    const QList<QWidget*> row = rowOf(icon);
-    for (qsizetype i = row.indexOf(icon) + 1; i < row.size(); ++i)
+// What a result field says beside its figure: the whole sentence of its row,
+// every figure standing as "…", led by the frame's title when the row has
+// no words before its figures.
+QString resultSentence(QWidget* field) {
+    const QList<QWidget*> row = rowOf(field);
+    const qsizetype at = row.indexOf(field);
+    auto isMarker = [](const QWidget* w) {
+        return qobject_cast<const QRadioButton*>(w) || qobject_cast<const PictureBox*>(w);
+    };
+    qsizetype begin = at, end = at + 1;
+    while (begin > 0 && !isMarker(row[begin - 1]))
+        --begin;
+    while (end < row.size() && !isMarker(row[end]))
+        ++end;
+    QStringList words;
+    for (qsizetype i = begin; i < end; ++i) {
         if (qobject_cast<QLabel*>(row[i]))
-            return labelText(row[i]);
-    return QString();
+            words << labelText(row[i]);
+        else if (qobject_cast<QLineEdit*>(row[i]))
+            words << QStringLiteral("…");
+    }
+    if (words.isEmpty() || words.first() == QStringLiteral("…"))
+        words.prepend(groupTitle(field->parentWidget()));
+    return words.join(QLatin1Char(' ')).simplified();
 }
 
 // Screen readers need a name for every control; buttons, options and frames
@@ -233,18 +252,27 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
         QWidget* w = byName.value(QString::fromLatin1(c.name));
         if (!w || !w->accessibleName().isEmpty())
             continue;
+        // Bullets and frame icons only decorate the words beside them: with
+        // no name a screen reader passes over them.
         QString name;
-        if (c.kind == Kind::Field)
+        if (c.kind == Kind::Frame)
+            name = groupTitle(w);
+        else if (c.kind == Kind::Field)
             name = fieldName(w);
         else if (c.kind == Kind::Picture)
             name = texts.contains(w->objectName()) ? withoutJoiners(texts.value(w->objectName())).simplified()
                                                    : title;
-        else if (c.kind == Kind::Icon)
-            name = iconName(w);
-        if (name.isEmpty() && (c.kind == Kind::Picture || c.kind == Kind::Icon))
+        if (name.isEmpty() && c.kind == Kind::Picture)
             name = title;
         if (!name.isEmpty())
             w->setAccessibleName(name);
+        if (c.kind == Kind::Field && (c.flags & Result))
+            w->setAccessibleDescription(texts.value(QStringLiteral("resultField")).arg(resultSentence(w)));
+        if (c.kind == Kind::Picture) {
+            const QString own = texts.value(w->objectName() + QStringLiteral("_description")).simplified();
+            w->setAccessibleDescription(own.isEmpty() ? texts.value(QStringLiteral("pictureOf")).arg(title)
+                                                      : own);
+        }
     }
 }
 

@@ -25,6 +25,8 @@ enum Flag : unsigned {
     NoWrap = 1u << 2,   // a label that must stay on one line
     RightAlign = 1u << 4,
     SmallIcon = 1u << 5, // a button icon at the small size whatever the button's height (Back!)
+    Result = 1u << 6,    // a field a press writes a figure into
+    Readable = 1u << 7,  // a text reached with Tab, for reading pages
 };
 
 // Button icon sides in logical pixels; resources/CMakeLists.txt draws each

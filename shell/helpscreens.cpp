@@ -16,7 +16,9 @@ HelpScreen::HelpScreen(const HelpDefinition& def)
         c.push_back({Kind::Label,
                      names[i],
                      nullptr,
-                     {1560, 720 + 480 * i, 4275, i + 1 == def.tallLabel ? 383 : 255}});
+                     {1560, 720 + 480 * i, 4275, i + 1 == def.tallLabel ? 383 : 255},
+                     nullptr,
+                     Readable});
     build(c);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/navigation.h"
 #include "shell/texts.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace tarnovel {
@@ -40,6 +41,8 @@ void askRetryAfterInputError(QWidget* parent) {
     box.setObjectName(QStringLiteral("inputError"));
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Cancel does more than its caption says: a screen reader tells so.
+    box.button(QMessageBox::Cancel)->setAccessibleDescription(message("cancelEnds"));
     if (box.exec() != QMessageBox::Retry)
         navigation::endProgram();
 }

@@ -1,5 +1,6 @@
 #include "shell/navigation.h"
 
+#include "shell/access.h"
 #include "shell/clickguard.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
@@ -54,20 +55,28 @@ Screen* showAt(const QString& form, const QWidget* standIn) {
     if (!s)
         return nullptr;
     if (standIn && !s->isVisible()) {
-        // The client area goes where the old one stood, so the frame lands on
-        // the old frame: Qt asks X11 window managers for static gravity, which
-        // places the client area, and a frame corner taken for a client
-        // corner would move every new screen up by its title bar.
-        s->adjustSize();
+        // Sized first: a window too large for its screen scrolls its client
+        // and is kept fully on the screen.
+        s->placeOnScreen(standIn->pos());
+        // Where it fits, the client area goes where the old one stood, so the
+        // frame lands on the old frame: Qt asks X11 window managers for static
+        // gravity, which places the client area, and a frame corner taken for
+        // a client corner would move every new screen up by its title bar.
         const QPoint client = standIn->geometry().topLeft();
-        s->setGeometry(QRect(client, s->size()));
-        new KeepPlace(s, client);
+        const QMargins frame = standIn->windowHandle() ? standIn->windowHandle()->frameMargins() : QMargins();
+        const QScreen* screen = standIn->screen();
+        if (!screen || screen->availableGeometry().contains(QRect(client, s->size()).marginsAdded(frame))) {
+            s->setGeometry(QRect(client, s->size()));
+            new KeepPlace(s, client);
+        }
         // It appears under the pointer: the rest of a double-click is not its.
         clickguard::guard(s);
     }
     s->show();
     s->raise();
     s->activateWindow();
+    if (access::lastInputWasKeyboard())
+        access::showFocusRing(s);
     return s;
 }
 
@@ -78,10 +87,10 @@ Screen* start() {
     if (!home)
         return nullptr;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        home->adjustSize();
+        home->placeOnScreen(screen->availableGeometry().topLeft());
         QRect frame = home->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        home->move(frame.topLeft());
+        home->placeOnScreen(frame.topLeft());
     }
     home->show();
     return home;

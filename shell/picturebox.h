@@ -14,6 +14,8 @@ public:
     PictureBox(const QString& resource, bool framed, QWidget* parent = nullptr);
 
     QString resource() const { return resource_; }
+    // A framed picture shows a topic; an unframed icon only decorates.
+    bool isFramed() const { return framed_; }
     // True when the resource exists and renders.
     bool hasPicture() const;
 

@@ -28,6 +28,7 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(toPixels(screen.clientWidth, screen.clientHeight));
     setCentralWidget(client);
+    client_ = client;
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QString::fromLatin1(screen.menu.menu));

@@ -16,8 +16,8 @@ struct FileMenu {
     const char* menu = "mfile";
     const char* print = "mprt"; // nullptr: the screen has no Print item
     const char* exit = "mexit";
-    const char* printCaption = "Print";
-    const char* exitCaption = "Exit";
+    const char* printCaption = "&Print";
+    const char* exitCaption = "E&xit";
     const char* separator = nullptr; // name of a separator between Print and Exit
 };
 
@@ -37,7 +37,7 @@ public:
     explicit Screen(const ScreenSpec& screen, QWidget* parent = nullptr);
 
     QString form() const { return objectName(); }
-    QWidget* client() const { return centralWidget(); }
+    QWidget* client() const { return client_; }
     const TextTable& texts() const { return texts_; }
 
     template <class T = QWidget> T* control(const QString& name) const {
@@ -60,6 +60,11 @@ public:
     // What the screen shows, as a note to paste: each kind of screen tells
     // its own from its definition; this one lists the visible texts.
     virtual Summary summary() const;
+    // Places the window with its frame's top left at topLeft, moved as
+    // little as needed to stand fully inside its screen's available area. A
+    // window larger than that area shows its client area in a scroll area.
+    void placeOnScreen(QPoint topLeft);
+    bool isScrolled() const;
 
 public slots:
     void back();
@@ -78,6 +83,7 @@ private:
     void addKeepingItems(QMenu* file);
 
     TextTable texts_;
+    QWidget* client_ = nullptr;
     bool closed_ = false;
 };
 

@@ -4,14 +4,20 @@
 #include "tests/screentest.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 
 using namespace screentest;
 
 namespace {
 
-QString accessibleName(QWidget* w) {
+QString accessibleText(QWidget* w, QAccessible::Text which) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
+    return iface ? iface->text(which) : QString();
+}
+
+QString accessibleName(QWidget* w) {
+    return accessibleText(w, QAccessible::Name);
 }
 
 } // namespace
@@ -25,6 +31,10 @@ private slots:
     void everyControlHasAName();
     void names_data();
     void names();
+    void descriptions_data();
+    void descriptions();
+    void resultsStayEditable();
+    void cancelSaysItEndsTheProgram();
 };
 
 void TestAccessibility::everyControlHasAName_data() {
@@ -39,8 +49,16 @@ void TestAccessibility::everyControlHasAName() {
     QStringList unnamed;
     int checked = 0;
     for (QWidget* w : s->client()->findChildren<QWidget*>()) {
+        auto* picture = qobject_cast<tarnovel::PictureBox*>(w);
+        if (picture && !picture->isFramed()) {
+            // Bullets and frame icons only repeat the words beside them.
+            if (!accessibleName(w).isEmpty())
+                unnamed << w->objectName() + " (decorative, yet named)";
+            continue;
+        }
+        const bool readableText = qobject_cast<QLabel*>(w) && (w->focusPolicy() & Qt::TabFocus);
         if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
-            !qobject_cast<tarnovel::PictureBox*>(w))
+            !qobject_cast<QGroupBox*>(w) && !picture && !readableText)
             continue;
         ++checked;
         if (accessibleName(w).trimmed().isEmpty())
@@ -73,16 +91,22 @@ void TestAccessibility::names_data() {
                                        << "GO!";
     QTest::newRow("aquarium width") << "ich"
                                     << "wide_ich"
-                                    << "กว้าง นิ้ว";
+                                    << "ตู้กระจก กว้าง นิ้ว";
     QTest::newRow("aquarium length") << "ich"
                                      << "longg_ich"
-                                     << "ยาว นิ้ว";
+                                     << "ตู้กระจก ยาว นิ้ว";
     QTest::newRow("square pond depth") << "ich"
                                        << "high1_ich"
-                                       << "ลึก เมตร";
+                                       << "บ่อสี่เหลี่ยม ลึก เมตร";
+    QTest::newRow("round pond depth") << "ich"
+                                      << "deep_ich"
+                                      << "บ่อทรงกลม ลึก เมตร";
+    QTest::newRow("square pond width") << "ich"
+                                       << "wide1_ich"
+                                       << "บ่อสี่เหลี่ยม กว้าง เมตร";
     QTest::newRow("round pond radius") << "ich"
                                        << "radius_ich"
-                                       << "รัศมี เมตร";
+                                       << "บ่อทรงกลม รัศมี เมตร";
     QTest::newRow("volume") << "ich"
                             << "lit_ich"
                             << "ปริมาตร ลิตร";
@@ -107,9 +131,37 @@ void TestAccessibility::names_data() {
     QTest::newRow("field led by an option") << "hith"
                                             << "kg_fish"
                                             << "Furazolidone น้ำหนักของปลาที่จะรักษา กิโลกรัม";
-    QTest::newRow("frame icon") << "home"
-                                << "Image4"
-                                << "ปริมาตรน้ำในตู้";
+    QTest::newRow("frame icon is silent") << "home"
+                                          << "Image4"
+                                          << "";
+    QTest::newRow("bullet is silent") << "aquarium_cal"
+                                      << "Image1"
+                                      << "";
+    // A frame is named by its own title, not by the frame around it.
+    QTest::newRow("inner frame: drug") << "ich"
+                                       << "Frame2"
+                                       << "ชื่อยา";
+    QTest::newRow("inner frame: container") << "ich"
+                                            << "Frame4"
+                                            << "ขนาดภาชนะที่ใช้เลี้ยง";
+    QTest::newRow("inner frame: volume") << "ich"
+                                         << "Frame5"
+                                         << "ปริมาตรน้ำ";
+    QTest::newRow("inner frame: advice") << "ich"
+                                         << "Frame6"
+                                         << "คำแนะนำในการรักษา";
+    QTest::newRow("outer frame") << "ich"
+                                 << "Frame1"
+                                 << "โรคจุดขาว";
+    QTest::newRow("calculator result frame") << "aquarium_cal"
+                                             << "Frame2"
+                                             << "ปริมาตรน้ำ";
+    QTest::newRow("page text frame") << "parasitbaimai"
+                                     << "Frame3"
+                                     << "การป้องกันและรักษา";
+    QTest::newRow("home frame, without its leading blanks") << "home"
+                                                            << "Frame1"
+                                                            << "โรคที่เกิดจากพยาธิและปรสิตภายนอก";
 }
 
 void TestAccessibility::names() {
@@ -120,6 +172,78 @@ void TestAccessibility::names() {
     QWidget* w = s->control(control);
     QVERIFY2(w, qPrintable("no control " + control));
     QCOMPARE(accessibleName(w), name);
+}
+
+// Results read like results: the description says so and carries the whole
+// sentence of the row; a picture says what it shows. Inputs carry none.
+void TestAccessibility::descriptions_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("volume") << "ich"
+                            << "lit_ich"
+                            << "ผลการคำนวณ: ปริมาตร … ลิตร";
+    QTest::newRow("range of doses with its instructions")
+        << "ich"
+        << "Text1"
+        << "ผลการคำนวณ: แช่ Formalin ในอัตราส่วน … ถึง … CC แช่นาน 1 ชั่วโมง ติดต่อกัน 3-5 วัน "
+           "เปลี่ยนน้ำทุกวัน และแช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น";
+    QTest::newRow("two doses in one sentence")
+        << "ich"
+        << "Text4"
+        << "ผลการคำนวณ: แช่ Malachite Green ขนาด … กรัม และ Formalin ขนาด … CC แช่ 24 ชั่วโมง ติดต่อกัน "
+           "3-7 วัน เปลี่ยนน้ำทุกวัน แช่ยาวันเว้นวันจนดีขึ้น";
+    QTest::newRow("calculator output, led by its frame") << "aquarium_cal"
+                                                         << "m3"
+                                                         << "ผลการคำนวณ: ปริมาตรน้ำ … ลูกบาศก์เมตร";
+    QTest::newRow("measurement is no result") << "ich"
+                                              << "wide_ich"
+                                              << "";
+    QTest::newRow("fish weight is no result") << "hith"
+                                              << "kg_fish"
+                                              << "";
+    QTest::newRow("picture") << "ich"
+                             << "Picture1"
+                             << "ภาพประกอบเรื่องโรคจุดขาว";
+}
+
+void TestAccessibility::descriptions() {
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    tarnovel::Screen* s = open(form);
+    QWidget* w = s->control(control);
+    QVERIFY2(w, qPrintable("no control " + control));
+    QCOMPARE(accessibleText(w, QAccessible::Description), description);
+}
+
+// A result field is still an ordinary text box a user may type into.
+void TestAccessibility::resultsStayEditable() {
+    tarnovel::Screen* s = open("ich");
+    QLineEdit* lit = field(s, "lit_ich");
+    QVERIFY(!lit->isReadOnly());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(lit);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(!iface->state().readOnly);
+}
+
+// Cancel in the input error box ends the program; its caption alone does not
+// say so, its description does.
+void TestAccessibility::cancelSaysItEndsTheProgram() {
+    tarnovel::Screen* s = open("aquarium_cal");
+    QString description;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        description = accessibleText(box->button(QMessageBox::Cancel), QAccessible::Description);
+        box->button(QMessageBox::Retry)->click();
+    });
+    answer.start(10);
+    press(s, "GoButton"); // nothing typed
+    QVERIFY(description.contains("ปิดโปรแกรม"));
+    QVERIFY(description.contains("Ends the program"));
 }
 
 QTEST_MAIN(TestAccessibility)

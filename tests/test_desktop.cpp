@@ -160,7 +160,8 @@ void TestDesktop::tabFollowsTheScreen_data() {
                      "Command31", "Command32", "Command33", "Command34", "Command35", "Command36",
                      "Command37", "Command38"};
     QTest::newRow("home") << "home" << home;
-    QTest::newRow("reading page") << "water" << QStringList{"Command1"};
+    // The page's text is read before Back!.
+    QTest::newRow("reading page") << "water" << QStringList{"Label1", "Command1"};
 }
 
 void TestDesktop::tabFollowsTheScreen() {

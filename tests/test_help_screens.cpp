@@ -58,13 +58,13 @@ void TestHelpScreens::asDesigned_data() {
                                             exactly("Please Don't Hesitate To Contact"), exactly("Thank You")}
                              << 2 << "Menufile"
                              << "menuexit"
-                             << "Exit";
+                             << "E&xit";
     QTest::newRow("update") << "update"
                             << "Tarnovel V1.2 - Update"
                             << QStringList{exactly("Please Visit "), webAddress, exactly("Thank You")} << 2
                             << "mfile"
                             << "mexit"
-                            << "Exit";
+                            << "E&xit";
 }
 
 void TestHelpScreens::asDesigned() {

@@ -593,9 +593,9 @@ void TestNavigation::fileMenu() {
     QFETCH(QString, menu);
     QFETCH(QString, print);
     QFETCH(QString, exit);
-    // Captions: the home menu's and the About screen's items have access keys.
-    const QString printCaption = form == "home" ? "&Print" : "Print";
-    const QString exitCaption = form == "home" || form == "about" ? "E&xit" : "Exit";
+    // Captions: every screen's items have access keys, P and x.
+    const QString printCaption = "&Print";
+    const QString exitCaption = "E&xit";
     QStringList expected; // name=caption, in menu order
     if (!print.isEmpty())
         expected << print + "=" + printCaption;

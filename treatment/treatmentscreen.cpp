@@ -1,6 +1,7 @@
 #include "treatment/treatmentscreen.h"
 
 #include "core/volume.h"
+#include "shell/access.h"
 #include "shell/fields.h"
 #include "shell/heading.h"
 #include "shell/messages.h"
@@ -76,14 +77,15 @@ void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
         {Kind::Icon, r.bullet, "Frame6", {bulletLeft, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
     c.push_back(
         {Kind::Label, r.leadIn, "Frame6", {leadInLeft, r.top, r.firstLeft - leadInLeft - 30, oneLine}});
-    c.push_back({Kind::Field, r.first, "Frame6", {r.firstLeft, r.top, doseWidth, doseHeight}, "0"});
+    c.push_back({Kind::Field, r.first, "Frame6", {r.firstLeft, r.top, doseWidth, doseHeight}, "0", Result});
     if (r.join) {
         const int end = r.second ? r.secondLeft : r.unitPlace.left;
         c.push_back(
             {Kind::Label, r.join, "Frame6", {r.joinLeft, r.top, end - r.joinLeft - 30, oneLine}, r.joinText});
     }
     if (r.second)
-        c.push_back({Kind::Field, r.second, "Frame6", {r.secondLeft, r.top, doseWidth, doseHeight}, "0"});
+        c.push_back(
+            {Kind::Field, r.second, "Frame6", {r.secondLeft, r.top, doseWidth, doseHeight}, "0", Result});
     Twips unit = r.unitPlace;
     if (unit.top == 0)
         unit.top = r.top;
@@ -145,7 +147,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
                  ":/icons/back.svg"});
     c.push_back({Kind::Frame, "Frame5", "Frame1", volumeFrame, "@volumeFrame"});
     c.push_back({Kind::Label, "Label9", "Frame5", {480, 480, 700, oneLine}, "@volume"});
-    c.push_back({Kind::Field, "lit_ich", "Frame5", {1200, 480, 855, 285}, "0"});
+    c.push_back({Kind::Field, "lit_ich", "Frame5", {1200, 480, 855, 285}, "0", Result});
     c.push_back({Kind::Label, "Label10", "Frame5", {2160, 480, 800, oneLine}, "@litres"});
     c.push_back({Kind::Frame, "Frame6", "Frame1", adviceFrame, "@adviceFrame"});
     for (const DrugOption& o : d.options) {
@@ -248,8 +250,10 @@ void TreatmentScreen::analyze() {
 
     if (!byWeight)
         showFigure(field("lit_ich"), amount);
-    if (!drug)
+    if (!drug) {
+        access::announce(field("lit_ich"));
         return;
+    }
     for (size_t i = 0; i < drug->doses.size(); ++i)
         showFigure(field(drug->doses[i].field), results[i + 1]);
     cautions_->computed(drug->option, container->kind);
@@ -259,6 +263,8 @@ void TreatmentScreen::analyze() {
         if (&other != drug)
             for (const DoseRow& row : other.doses)
                 field(row.field)->setText(QStringLiteral("0"));
+    // By weight there is no volume: the first dose is the figure to hear.
+    access::announce(field(byWeight && !drug->doses.empty() ? drug->doses.front().field : "lit_ich"));
 }
 
 } // namespace tarnovel

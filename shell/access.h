@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+
+class QAbstractButton;
+class QStyle;
+
+namespace tarnovel::access {
+
+// A text a keyboard user can reach with Tab and a screen reader reads when it
+// has focus; it shows the focus ring like any other control.
+class ReadableText : public QLabel {
+public:
+    explicit ReadableText(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Enter and Return press a focused button, as Space does.
+void pressOnEnter(QAbstractButton* button);
+
+// A figure a press has just written is read out: focus moves to it, so a
+// screen reader speaks its name, value and description. Nothing is selected
+// or changed in the field.
+void announce(QWidget* field);
+
+// True when the last thing the user did was on the keyboard; a screen opened
+// that way shows its focus ring at once.
+bool lastInputWasKeyboard();
+void showFocusRing(QWidget* window);
+
+// The program's look with a focus ring that can be seen: 2 pixels, dark
+// enough against the window and the fields. Takes the base style.
+QStyle* withFocusRing(QStyle* base);
+
+// Once per program: pictures are graphics for assistive tools, and the
+// keyboard is watched for lastInputWasKeyboard().
+void setUp();
+
+} // namespace tarnovel::access

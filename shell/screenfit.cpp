@@ -1,0 +1,86 @@
+#include "shell/screen.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
+
+namespace tarnovel {
+
+namespace {
+
+constexpr const char* scrollName = "clientScroll";
+
+// The frame around the client window. A window manager tells it once the
+// window is mapped; before that a typical title bar and border are allowed for.
+QMargins frameAround(QWidget* w) {
+    w->winId(); // the native window, so the platform can tell its frame
+    if (const QWindow* window = w->windowHandle()) {
+        const QMargins m = window->frameMargins();
+        if (!m.isNull())
+            return m;
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return {};
+    return {6, 32, 6, 6};
+}
+
+} // namespace
+
+bool Screen::isScrolled() const {
+    return centralWidget() && centralWidget()->objectName() == QLatin1String(scrollName);
+}
+
+void Screen::placeOnScreen(QPoint topLeft) {
+    const QScreen* screen = QGuiApplication::screenAt(topLeft + QPoint(1, 1));
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameAround(this);
+    const QSize room = area.size().shrunkBy(frame);
+
+    if (!isScrolled()) {
+        adjustSize();
+        const QSize whole = size();
+        if (whole.width() > room.width() || whole.height() > room.height()) {
+            // Too large for this screen (a high scale factor, a small
+            // display): the client scrolls rather than being cut.
+            auto* scroll = new QScrollArea(this);
+            scroll->setObjectName(QString::fromLatin1(scrollName));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(false);
+            scroll->setWidget(takeCentralWidget());
+            setCentralWidget(scroll);
+            layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+            // A scroll bar takes room from the other side, where there may be some.
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+            QSize wanted = whole;
+            if (whole.height() > room.height())
+                wanted.rwidth() += bar;
+            if (whole.width() > room.width())
+                wanted.rheight() += bar;
+            // The fixed size the layout gave the window no longer holds.
+            setMinimumSize(QSize(0, 0));
+            setMaximumSize(wanted);
+            resize(wanted.boundedTo(room));
+        }
+    }
+
+    const QSize outer = size().grownBy(frame);
+    const int x =
+        std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y =
+        std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    // move() places the frame by the margins the platform knows; where it
+    // knows none yet (an unmapped X11 window), the allowance is added.
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(x + frame.left() - known.left(), y + frame.top() - known.top());
+}
+
+} // namespace tarnovel

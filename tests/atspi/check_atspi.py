@@ -1,0 +1,228 @@
+"""Tarnovel as a screen reader meets it, through AT-SPI alone.
+
+Run by run-atspi.sh inside a private desktop: starts the program with
+accessibility on, reads names, roles and descriptions as Orca would, does a
+whole white-spot calculation through AT-SPI actions and reads the figures.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, flush=True)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    return condition
+
+
+def descendants(acc):
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def wait_for(what, find, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    raise SystemExit("FAIL: " + what + " never appeared")
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def window(app, title):
+    def find():
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+                return w
+        return None
+    return wait_for("window " + repr(title), find)
+
+
+def controls(win, role):
+    return [a for a in descendants(win) if a.getRoleName() == role]
+
+
+def named(win, role, name):
+    for a in controls(win, role):
+        if a.name == name:
+            return a
+    fail("no %s named %r in %r; there are %r" % (role, name, win.name, [a.name for a in controls(win, role)]))
+    return None
+
+
+def press(acc):
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "Press", "click", "toggle", "Toggle"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def set_text(acc, value):
+    acc.queryEditableText().setTextContents(value)
+
+
+def every_control_is_named(win):
+    for a in descendants(win):
+        role = a.getRoleName()
+        if role in ("push button", "radio button", "text") and not a.name.strip():
+            fail("%s in %r has no name" % (role, win.name))
+        if a.name != a.name.strip():
+            fail("%s %r in %r has blanks around its name" % (role, a.name, win.name))
+
+
+def images(win):
+    return controls(win, "image")
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    program = subprocess.Popen([PROGRAM], env=env)
+    try:
+        app = wait_for("the program on the accessibility bus", lambda: application(program.pid))
+        run(app)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+    if failures:
+        print("%d failed" % len(failures))
+        return 1
+    print("all AT-SPI checks passed")
+    return 0
+
+
+def run(app):
+    # Home: 38 named topic buttons, frames named by their own trimmed titles,
+    # frame icons silent.
+    home = window(app, "Tarnovel V1.2")
+    buttons = controls(home, "push button")
+    check(len(buttons) == 38, "home has %d buttons, not 38" % len(buttons))
+    for b in buttons:
+        check(b.name.strip() != "", "a home button has no name")
+    panels = [p.name for p in controls(home, "panel") if p.name]
+    check("โรคที่เกิดจากพยาธิและปรสิตภายนอก" in panels, "home frame titles: %r" % panels)
+    for name in panels:
+        check(name == name.strip(), "home frame %r keeps its blanks" % name)
+    icons = images(home)
+    check(len(icons) == 7, "home shows %d images, not the 7 frame icons" % len(icons))
+    for icon in icons:
+        check(icon.name == "", "frame icon repeats %r" % icon.name)
+
+    # White spot, opened by the topic button's own action.
+    press(named(home, "push button", "จุดขาว") or buttons[0])
+    ich = window(app, "Tarnovel V1.2 - White Spot (Ich)")
+    for title in ("โรคจุดขาว", "ชื่อยา", "ขนาดภาชนะที่ใช้เลี้ยง", "ปริมาตรน้ำ", "คำแนะนำในการรักษา"):
+        named(ich, "panel", title)
+    fields = {f.name: f for f in controls(ich, "text")}
+    for name in ("ตู้กระจก กว้าง นิ้ว", "ตู้กระจก ยาว นิ้ว", "ตู้กระจก สูง นิ้ว", "บ่อสี่เหลี่ยม ลึก เมตร",
+                 "บ่อทรงกลม รัศมี เมตร", "บ่อทรงกลม ลึก เมตร", "ปริมาตร ลิตร"):
+        check(name in fields, "no field named %r; fields: %r" % (name, sorted(fields)))
+    volume = fields.get("ปริมาตร ลิตร")
+    if volume is not None:
+        check(volume.description.startswith("ผลการคำนวณ"), "volume not described as a result: %r" % volume.description)
+        check(volume.getState().contains(pyatspi.STATE_EDITABLE), "the volume field is no longer editable")
+    for f in controls(ich, "text"):
+        if f.name.startswith("ตู้กระจก") or f.name.startswith("บ่อ"):
+            check(f.description == "", "measurement %r described as %r" % (f.name, f.description))
+    doses = [f for f in controls(ich, "text") if "Formalin" in f.description and "แช่นาน 1 ชั่วโมง" in f.description]
+    check(len(doses) == 2, "the Formalin dose fields do not carry their sentence")
+    pictures = [i for i in images(ich) if i.name]
+    check(len(pictures) == 1 and pictures[0].name == "โรคจุดขาว", "pictures: %r" % [p.name for p in pictures])
+    if pictures:
+        check(pictures[0].description.startswith("ภาพ"), "picture undescribed: %r" % pictures[0].description)
+    for bullet in images(ich):
+        if bullet not in pictures:
+            check(bullet.name == "", "bullet repeats %r" % bullet.name)
+
+    # A whole calculation through AT-SPI: the aquarium, 24 x 12 x 16 inches,
+    # Malachite Green, Analyze!, then read the figures back.
+    set_text(fields["ตู้กระจก กว้าง นิ้ว"], "24")
+    set_text(fields["ตู้กระจก ยาว นิ้ว"], "12")
+    set_text(fields["ตู้กระจก สูง นิ้ว"], "16")
+    press(named(ich, "radio button", "Malachite Green"))
+    press(named(ich, "push button", "Analyze!"))
+    deadline = time.time() + 10
+    while time.time() < deadline and text_of(volume) == "0":
+        time.sleep(0.1)
+    check(text_of(volume) == "73.728", "volume read back as %r" % text_of(volume))
+    check(volume.getState().contains(pyatspi.STATE_FOCUSED), "the volume is not announced (no focus)")
+    malachite = [f for f in controls(ich, "text") if "Malachite Green ในอัตราส่วน" in f.description]
+    check(len(malachite) == 1 and text_of(malachite[0]) == "0.0110592",
+          "Malachite Green dose read back as %r" % [text_of(f) for f in malachite])
+
+    # Back to a fresh home, then the aquarium calculator.
+    press(named(ich, "push button", "Back!"))
+    home = window(app, "Tarnovel V1.2")
+    calculator_button = [b for b in controls(home, "push button") if b.name.startswith("คำนวณปริมาตรน้ำในตู้")]
+    check(calculator_button, "no aquarium calculator button")
+    if calculator_button:
+        press(calculator_button[0])
+        cal = window(app, "Tarnovel V1.2 - Aquarium Calculate")
+        every_control_is_named(cal)
+        named(cal, "push button", "GO!")
+        named(cal, "push button", "Back!")
+        named(cal, "panel", "ปริมาตรน้ำ")
+        results = [f for f in controls(cal, "text") if f.description.startswith("ผลการคำนวณ")]
+        check(len(results) == 10, "%d calculator results described, not 10" % len(results))
+        for bullet in images(cal):
+            check(bullet.name == "", "calculator bullet repeats %r" % bullet.name)
+        press(named(cal, "push button", "Back!"))
+        home = window(app, "Tarnovel V1.2")
+
+    # A reading page: its texts are there to be focused and read.
+    page_button = [b for b in controls(home, "push button") if b.name.startswith("การเตรียมน้ำ")]
+    check(page_button, "no water page button: %r" % [b.name for b in controls(home, "push button")])
+    if page_button:
+        press(page_button[0])
+        page = window(app, "Tarnovel V1.2 - Water Prepare")
+        table = sorted((a.getRoleName(), a.name[:20]) for a in descendants(page)
+                       if a.getRoleName() in ("push button", "panel", "label", "image", "text"))
+        print("water page:", table, flush=True)
+        texts = [a for a in controls(page, "label") if a.getState().contains(pyatspi.STATE_FOCUSABLE)]
+        check(texts, "no page text can take focus")
+        for t in texts:
+            check(len(t.name) > 20, "a page text reads as %r" % t.name)
+        named(page, "push button", "Back!")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
