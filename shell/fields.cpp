@@ -107,8 +107,12 @@ void fitFigure(QLineEdit* f) {
         font = normal;
     f->setFont(font);
     f->setToolTip(cut ? f->text() : QString());
-    if (cut || f->property("figureCut").toBool())
-        f->setAccessibleDescription(cut ? f->text() : QString());
+    if (cut || f->property("figureCut").toBool()) {
+        const QString described = f->property("resultDescription").toString();
+        f->setAccessibleDescription(!cut                  ? described
+                                    : described.isEmpty() ? f->text()
+                                                          : f->text() + QStringLiteral(" — ") + described);
+    }
     f->setProperty("figureCut", cut);
     ContinuesMark* mark = markOf(f);
     if (!mark && cut)

@@ -266,8 +266,12 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
             name = title;
         if (!name.isEmpty())
             w->setAccessibleName(name);
-        if (c.kind == Kind::Field && (c.flags & Result))
-            w->setAccessibleDescription(texts.value(QStringLiteral("resultField")).arg(resultSentence(w)));
+        if (c.kind == Kind::Field && (c.flags & Result)) {
+            const QString described = texts.value(QStringLiteral("resultField")).arg(resultSentence(w));
+            w->setAccessibleDescription(described);
+            // A figure too wide for its field puts itself in front of this.
+            w->setProperty("resultDescription", described);
+        }
         if (c.kind == Kind::Picture) {
             const QString own = texts.value(w->objectName() + QStringLiteral("_description")).simplified();
             w->setAccessibleDescription(own.isEmpty() ? texts.value(QStringLiteral("pictureOf")).arg(title)

@@ -1,5 +1,7 @@
 #include "shell/helpscreens.h"
 
+#include "shell/access.h"
+
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -46,12 +48,11 @@ ReadingScreen::ReadingScreen(const ReadingDefinition& def)
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QLabel(texts().value(QStringLiteral("Label2")), page);
+    auto* text = new access::ReadableText(texts().value(QStringLiteral("Label2")), page);
     text->setObjectName(QStringLiteral("Label2"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setAccessibleName(texts().value(QStringLiteral("Label1")));
     column->addWidget(text);
     scroll->setWidget(page);

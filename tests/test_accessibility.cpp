@@ -191,7 +191,7 @@ void TestAccessibility::descriptions_data() {
     QTest::newRow("two doses in one sentence")
         << "ich"
         << "Text4"
-        << "ผลการคำนวณ: แช่ Malachite Green ขนาด … กรัม และ Formalin ขนาด … CC แช่ 24 ชั่วโมง ติดต่อกัน "
+        << "ผลการคำนวณ: แช่ Malachite Green ขนาด … กรัม และ Formalin ขนาด … CC แช่นาน 24 ชั่วโมง ติดต่อกัน "
            "3-7 วัน เปลี่ยนน้ำทุกวัน แช่ยาวันเว้นวันจนดีขึ้น";
     QTest::newRow("calculator output, led by its frame") << "aquarium_cal"
                                                          << "m3"

@@ -294,9 +294,12 @@ void TestKeyboard::fileMenuAccessKeys() {
     for (QAction* a : file->actions())
         if (!a->isSeparator())
             keys << QKeySequence::mnemonic(a->text()).toString();
-    // The Help screens have no Print item.
-    const bool help = form == "about" || form == "contact" || form == "update";
-    const QStringList expected = help ? QStringList{"Alt+X"} : QStringList{"Alt+P", "Alt+X"};
+    // The Help screens have no Print item; Save as PDF and Copy result
+    // stand before Exit everywhere.
+    const bool help = form == "about" || form == "contact" || form == "update" || form == "references";
+    const QStringList keeping{"Alt+D", QKeySequence::mnemonic(QStringLiteral("&คัดลอกผลลัพธ์")).toString()};
+    const QStringList expected =
+        help ? keeping + QStringList{"Alt+X"} : QStringList{"Alt+P"} + keeping + QStringList{"Alt+X"};
     QCOMPARE(keys, expected);
 }
 
@@ -316,7 +319,9 @@ void TestKeyboard::exitByAccessKeys() {
 // Back! pressed with Enter: the home menu opens with its ring already drawn
 // on the focused button, before any other key.
 void TestKeyboard::ringShowsOnAScreenOpenedByKeyboard() {
-    tarnovel::Screen* ich = tarnovel::navigation::openTopic(nullptr, "ich");
+    tarnovel::navigation::openTopic(nullptr, "ich");
+    tarnovel::Screen* ich = tarnovel::ScreenRegistry::instance().find("ich");
+    QVERIFY(ich);
     QVERIFY(QTest::qWaitForWindowActive(ich));
     auto* back = ich->control<QAbstractButton>("Command2");
     back->setFocus();

@@ -2,6 +2,7 @@
 // screen) stands fully on the screen and scrolls its client area; nothing of
 // it is cut or out of reach.
 #include "shell/navigation.h"
+#include "shell/registry.h"
 #include "tests/screentest.h"
 
 #include <QScreen>
@@ -96,7 +97,8 @@ void TestScreenFit::focusScrollsIntoView() {
 
 // The Help screens are small enough for any screen: no scroll area.
 void TestScreenFit::smallWindowIsLeftAlone() {
-    tarnovel::Screen* about = tarnovel::navigation::openBeside("about");
+    tarnovel::navigation::openBeside("about");
+    tarnovel::Screen* about = tarnovel::ScreenRegistry::instance().find("about");
     QVERIFY(about);
     about->placeOnScreen(QPoint(10, 10));
     QVERIFY(!about->isScrolled());

@@ -215,7 +215,9 @@ void TestThaiSetting::figuresStayReadable() {
     } else {
         QCOMPARE(f->font().pointSizeF(), s->font().pointSizeF());
         QCOMPARE(f->toolTip(), figure);
-        QCOMPARE(f->accessibleDescription(), figure);
+        // The whole figure first, then what the result is.
+        QVERIFY2(f->accessibleDescription().startsWith(figure + " — "),
+                 qPrintable(f->accessibleDescription()));
         QVERIFY(mark && mark->isVisible());
         QCOMPARE(f->cursorPosition(), 0);
         // The mark covers the tail only: the figure's first four characters

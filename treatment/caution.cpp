@@ -77,8 +77,6 @@ Cautions::Cautions(Screen* screen, const TreatmentDefinition& def)
     const Twips p = def.caution.place;
     label_->setGeometry(
         toPixels({p.left + markSide + markGap, p.top, p.width - markSide - markGap, p.height}));
-    if (auto* mark = screen->control(QStringLiteral("imgCaution")))
-        mark->setAccessibleName(screen->texts().value(QStringLiteral("cautionMark")));
 
     for (const DrugOption& o : def.options) {
         auto* option = screen->control<QRadioButton>(QString::fromLatin1(o.name));
