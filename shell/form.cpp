@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace tarnovel {
 
@@ -152,6 +153,21 @@ QList<QWidget*> rowOf(const QWidget* w) {
     return row;
 }
 
+// The piece of a row that holds w: from just after the option button or
+// bullet before it to just before the next one ([begin, end) in row).
+std::pair<qsizetype, qsizetype> pieceAround(const QList<QWidget*>& row, QWidget* w) {
+    auto isMarker = [](const QWidget* m) {
+        return qobject_cast<const QRadioButton*>(m) || qobject_cast<const PictureBox*>(m);
+    };
+    const qsizetype at = row.indexOf(w);
+    qsizetype begin = at, end = at + 1;
+    while (begin > 0 && !isMarker(row[begin - 1]))
+        --begin;
+    while (end < row.size() && !isMarker(row[end]))
+        ++end;
+    return {begin, end};
+}
+
 // A field has no caption of its own; it is named by the words around it. A
 // row is cut into pieces by its option buttons and bullets. In a piece that
 // reads as a sentence (ends in a label: "soak Formalin at [ ] to [ ] CC for
@@ -162,15 +178,7 @@ QList<QWidget*> rowOf(const QWidget* w) {
 // option's brackets.
 QString fieldName(QWidget* field) {
     const QList<QWidget*> row = rowOf(field);
-    const qsizetype at = row.indexOf(field);
-    auto isMarker = [](const QWidget* w) {
-        return qobject_cast<const QRadioButton*>(w) || qobject_cast<const PictureBox*>(w);
-    };
-    qsizetype begin = at, end = at + 1;
-    while (begin > 0 && !isMarker(row[begin - 1]))
-        --begin;
-    while (end < row.size() && !isMarker(row[end]))
-        ++end;
+    const auto [begin, end] = pieceAround(row, field);
     const auto* option = begin > 0 ? qobject_cast<const QRadioButton*>(row[begin - 1]) : nullptr;
     QList<QWidget*> piece;
     for (qsizetype i = begin; i < end; ++i)
@@ -219,15 +227,7 @@ QString fieldName(QWidget* field) {
 // no words before its figures.
 QString resultSentence(QWidget* field) {
     const QList<QWidget*> row = rowOf(field);
-    const qsizetype at = row.indexOf(field);
-    auto isMarker = [](const QWidget* w) {
-        return qobject_cast<const QRadioButton*>(w) || qobject_cast<const PictureBox*>(w);
-    };
-    qsizetype begin = at, end = at + 1;
-    while (begin > 0 && !isMarker(row[begin - 1]))
-        --begin;
-    while (end < row.size() && !isMarker(row[end]))
-        ++end;
+    const auto [begin, end] = pieceAround(row, field);
     QStringList words;
     for (qsizetype i = begin; i < end; ++i) {
         if (qobject_cast<QLabel*>(row[i]))
