@@ -167,8 +167,8 @@ const char* printThroughQt(const QPrinterInfo& info, QWidget* what, const QStrin
 QString jobTitle(const QString& caption) {
     static QString last;
     static int repeat = 0;
-    const QString stamped = caption + QLatin1Char(' ') +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString stamped = caption + QLatin1Char(' ') +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (stamped == last)
         return stamped + QStringLiteral(" (%1)").arg(++repeat + 1);
     last = stamped;

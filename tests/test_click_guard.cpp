@@ -85,7 +85,7 @@ void TestClickGuard::secondClick() {
     QFETCH(QString, second);
     QFETCH(int, after);
     QFETCH(QString, left);
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const ulong interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     static ulong clock = 1000000; // stamps only grow, as a window system's do
     clock += 10 * interval;
 

@@ -17,9 +17,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNOV
 cmake --build "$build" -j2
 echo "sanitizer build: $((SECONDS - start)) s"
 
-# Leaks inside system libraries are listed, each with its reason, in the
-# suppressions file next to this script.
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+# Faults and leaks inside system libraries are listed, each with its reason,
+# in the suppressions files next to this script.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$root/.ci/checks/30-sanitizers-asan.supp
 export LSAN_OPTIONS=suppressions=$root/.ci/checks/30-sanitizers.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 tests_start=$SECONDS

@@ -38,8 +38,9 @@ std::vector<int> breaks(ThBrk* brk, const QString& text) {
 
 QString shown(const std::vector<int>& at, const QString& text) {
     QString s = text;
-    for (auto it = at.rbegin(); it != at.rend(); ++it)
-        s.insert(*it, QLatin1Char('|'));
+    // From the end, so earlier places stay where they were.
+    for (size_t i = at.size(); i-- > 0;)
+        s.insert(at[i], QLatin1Char('|'));
     return s;
 }
 

@@ -36,6 +36,8 @@ using screentest::openScreens;
 
 namespace {
 
+bool stillRunning = false;
+
 void say(const QString& line) {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -128,7 +130,10 @@ void runFrom(QStringList steps) {
     if (steps.isEmpty()) {
         QTimer::singleShot(3000, qApp, [] {
             say("still running");
-            std::exit(3);
+            // Through the event loop, so the program winds down as it would
+            // on its own (std::exit here trips the sanitizers at exit).
+            stillRunning = true;
+            QCoreApplication::exit(3);
         });
         return;
     }
@@ -148,6 +153,8 @@ int main(int argc, char** argv) {
 
     runFrom(app.arguments().mid(1));
     const int rc = app.exec();
+    if (stillRunning)
+        return 3;
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
