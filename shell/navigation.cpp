@@ -87,10 +87,7 @@ Screen* start() {
     if (!home)
         return nullptr;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        home->placeOnScreen(screen->availableGeometry().topLeft());
-        QRect frame = home->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        home->placeOnScreen(frame.topLeft());
+        home->centreOnScreen(screen);
     }
     home->show();
     return home;

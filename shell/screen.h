@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QAbstractButton;
+class QScreen;
 class QMenu;
 
 namespace tarnovel {
@@ -64,6 +65,9 @@ public:
     // little as needed to stand fully inside its screen's available area. A
     // window larger than that area shows its client area in a scroll area.
     void placeOnScreen(QPoint topLeft);
+    // Centres the window on screen: its client area where the frame fits
+    // around it, else the whole frame, kept inside the available area.
+    void centreOnScreen(const QScreen* screen);
     bool isScrolled() const;
 
 public slots:

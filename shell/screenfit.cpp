@@ -83,4 +83,20 @@ void Screen::placeOnScreen(QPoint topLeft) {
     move(x + frame.left() - known.left(), y + frame.top() - known.top());
 }
 
+void Screen::centreOnScreen(const QScreen* screen) {
+    const QRect area = screen->availableGeometry();
+    placeOnScreen(area.topLeft()); // sized first, and scrolled when too large
+    const QMargins frame = frameAround(this);
+    QRect client(QPoint(), size());
+    client.moveCenter(area.center());
+    if (!isScrolled() && area.contains(client.marginsAdded(frame))) {
+        // The window is not mapped yet, so this places its client area.
+        move(client.topLeft());
+        return;
+    }
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(area.center());
+    placeOnScreen(outer.topLeft());
+}
+
 } // namespace tarnovel
