@@ -169,6 +169,20 @@ private:
     QStringList titles_, names_, texts_;
 };
 
+// Runs a command-line tool to its end (at most 30 s) and gives what it
+// printed on both channels.
+inline QString runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
 #ifdef TARNOVEL_TEST_CHILD
 // What the program printed when run from its start with the given steps (see
 // tests/child/main.cpp), and how it ended: -1 when it crashed or was killed.

@@ -27,15 +27,7 @@ using tarnovel::Screen;
 namespace {
 
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return screentest::runProgram(program, args, exitCode);
 }
 
 // Text compared as a reader sees it: marks that only steer line breaking,

@@ -77,15 +77,7 @@ void useCups(const QString& server, const QString& defaultPrinter) {
 }
 
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    return screentest::runProgram(program, args, exitCode);
 }
 
 QStringList pdfsIn(const QString& dir) {
