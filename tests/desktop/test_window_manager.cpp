@@ -187,7 +187,10 @@ void TestWindowManager::windowAtTheTopEdgeStaysOnScreen() {
     QVERIFY(home);
     const Place first = settle(home);
     QVERIFY(first.known);
-    // The frame's top at the screen's top, as a user drags it there.
+    // The frame's top at the screen's top, as a user drags it there. Qt takes
+    // move() as the frame's place only once it has heard the frame's extents;
+    // before that it would put the client area there.
+    QTRY_VERIFY_WITH_TIMEOUT(home->frameGeometry().top() < home->geometry().top(), 3000);
     home->move(first.frame.x(), 0);
     Place top;
     top.client = QPoint(first.client.x(), first.client.y() - first.frame.y());
