@@ -1,9 +1,21 @@
 #pragma once
 
+class QFont;
+
 namespace tarnovel {
 
-// The look every screen is designed for: Fusion, a Thai UI font at 8 points,
-// the program's icon. The program, its tests and the gallery all use it.
+// The look every screen is designed for: Fusion, a Thai UI font at 8 points
+// (larger when the desktop asks for larger text), the program's icon. The
+// program, its tests and the gallery all use it.
 void setUpAppearance();
+
+// How much larger than designed the screens are set for a desktop whose
+// normal text is this font: 1 for the sizes desktops ship, more when the
+// user chose a larger size, in eighths, at most 3.
+double textScaleFor(const QFont& desktop);
+
+// Sets the program's text size and every place and size with it. Only
+// screens built afterwards take it.
+void applyTextScale(double scale);
 
 } // namespace tarnovel

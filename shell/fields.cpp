@@ -2,6 +2,7 @@
 
 #include "core/measurement.h"
 #include "shell/messages.h"
+#include "shell/twips.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -98,8 +99,10 @@ void fitFigure(QLineEdit* f) {
     const QFont normal = f->parentWidget() ? f->parentWidget()->font() : QApplication::font();
     QFont font = normal;
     const int room = textRoom(f);
-    while (QFontMetrics(font).horizontalAdvance(f->text()) > room && font.pointSizeF() > smallestFigurePoints)
-        font.setPointSizeF(std::max(smallestFigurePoints, font.pointSizeF() - 0.5));
+    // A reader who asked for larger text keeps the floor in proportion.
+    const qreal smallest = smallestFigurePoints * textScale();
+    while (QFontMetrics(font).horizontalAdvance(f->text()) > room && font.pointSizeF() > smallest)
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
     // Too wide even at the floor: the leading digits at the normal size, and
     // the whole figure where it can be read in full.
     const bool cut = QFontMetrics(font).horizontalAdvance(f->text()) > room;

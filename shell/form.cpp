@@ -32,7 +32,7 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
             // within the designed height, with the Thai face behind it.
             QFont f = label->font();
             f.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + f.families());
-            f.setPointSize(18);
+            f.setPointSizeF(18 * textScale());
             label->setFont(f);
         }
         return label;
@@ -87,8 +87,8 @@ int textHeight(const QLabel* label, int width) {
 // else small; Back! is small everywhere so it looks the same on every screen.
 void sizeButtonIcon(QToolButton* button, bool small) {
     const int room = button->height() - button->fontMetrics().height() - 6;
-    const int side = !small && room >= largeIconSide ? largeIconSide : smallIconSide;
-    button->setIconSize(QSize(side, side));
+    const int side = !small && room >= scaledPixels(largeIconSide) ? largeIconSide : smallIconSide;
+    button->setIconSize(QSize(scaledPixels(side), scaledPixels(side)));
 }
 
 // Siblings in reading order: rows from the top, each row left to right. A

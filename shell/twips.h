@@ -5,14 +5,19 @@
 
 namespace tarnovel {
 
-// Places and sizes are designed in twips (1/1440 inch). At 96 logical dpi a
-// logical pixel is 15 twips; Qt scales logical pixels for high-dpi screens.
+// Places and sizes are designed in twips (1/1440 inch). At 96 logical dpi and
+// the designed text size a logical pixel is 15 twips; Qt scales logical
+// pixels for high-dpi screens.
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int px(int twips) {
-    return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel
-                      : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
-}
+// How much larger than designed the text is set (1 unless the desktop asks
+// for larger text). Places grow with it, so larger text still fits.
+double textScale();
+void setTextScale(double scale);
+
+int px(int twips);
+// A size designed in logical pixels (an icon's side), grown with the text.
+int scaledPixels(int pixels);
 
 // left, top, width, height in twips, relative to the holding frame.
 struct Twips {

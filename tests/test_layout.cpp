@@ -4,7 +4,9 @@
 // lengths are only known once the fonts have laid them out.
 #include "tests/screentest.h"
 
+#include "shell/appearance.h"
 #include "shell/picturebox.h"
+#include "shell/twips.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
+#include <QtMath>
 
 using namespace screentest;
 using tarnovel::Screen;
@@ -91,11 +94,24 @@ QString pairKey(const QWidget* a, const QWidget* b) {
     return names.join(QLatin1Char('|'));
 }
 
+// Every screen as designed, and as set for a desktop that asks for larger
+// text: places grow with the text, so everything must still fit.
 void addEveryForm() {
     QTest::addColumn<QString>("form");
+    QTest::addColumn<double>("scale");
     setUp();
-    for (const QString& form : tarnovel::ScreenRegistry::instance().forms())
-        QTest::newRow(qPrintable(form)) << form;
+    for (const double scale : {1.0, 1.25, 1.5, 2.0})
+        for (const QString& form : tarnovel::ScreenRegistry::instance().forms())
+            QTest::newRow(qPrintable(scale == 1.0 ? form : QStringLiteral("%1 at %2").arg(form).arg(scale)))
+                << form << scale;
+}
+
+// Opens the row's screen at the row's text size.
+Screen* openRow() {
+    QFETCH(QString, form);
+    QFETCH(double, scale);
+    tarnovel::applyTextScale(scale);
+    return open(form);
 }
 
 } // namespace
@@ -104,7 +120,10 @@ class TestLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setUp(); }
-    void cleanup() { closeAll(); }
+    void cleanup() {
+        closeAll();
+        tarnovel::applyTextScale(1.0);
+    }
     void everyFormIsRegistered();
     void clientSize_data() { addEveryForm(); }
     void clientSize();
@@ -128,12 +147,18 @@ void TestLayout::everyFormIsRegistered() {
 
 void TestLayout::clientSize() {
     QFETCH(QString, form);
-    Screen* s = open(form);
+    QFETCH(double, scale);
+    Screen* s = openRow();
     QApplication::processEvents();
     const QSize size = s->centralWidget()->size();
     const SizeRange range = designedClient(form);
-    QVERIFY2(size.width() >= range.minWidth && size.width() <= range.maxWidth &&
-                 size.height() >= range.minHeight && size.height() <= range.maxHeight,
+    // Each place is rounded on its own, so a grown client may be a pixel off.
+    const int slack = scale == 1.0 ? 0 : 1;
+    const auto within = [scale, slack](int value, int low, int high) {
+        return value >= qFloor(low * scale) - slack && value <= qCeil(high * scale) + slack;
+    };
+    QVERIFY2(within(size.width(), range.minWidth, range.maxWidth) &&
+                 within(size.height(), range.minHeight, range.maxHeight),
              qPrintable(QStringLiteral("client %1x%2").arg(size.width()).arg(size.height())));
     // Nothing the screen holds may stretch or squeeze it.
     QCOMPARE(s->centralWidget()->minimumSize(), size);
@@ -141,8 +166,7 @@ void TestLayout::clientSize() {
 }
 
 void TestLayout::textsFit() {
-    QFETCH(QString, form);
-    Screen* s = open(form);
+    Screen* s = openRow();
     QStringList faults;
     for (QWidget* w : controls(s)) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -190,8 +214,7 @@ void TestLayout::textsFit() {
 }
 
 void TestLayout::insideHolders() {
-    QFETCH(QString, form);
-    Screen* s = open(form);
+    Screen* s = openRow();
     QStringList faults;
     for (QWidget* w : controls(s)) {
         const QRect holder(QPoint(0, 0), w->parentWidget()->size());
@@ -205,8 +228,8 @@ void TestLayout::insideHolders() {
 }
 
 void TestLayout::noOverlaps() {
-    QFETCH(QString, form);
-    Screen* s = open(form);
+    Screen* s = openRow();
+    const int edge = qCeil(tarnovel::textScale());
     QMap<QString, QString> faults; // pair of names -> description
     QList<QWidget*> holders{s->client()};
     for (QWidget* w : controls(s))
@@ -220,8 +243,9 @@ void TestLayout::noOverlaps() {
             for (qsizetype j = i + 1; j < siblings.size(); ++j) {
                 QWidget *a = siblings[i], *b = siblings[j];
                 const QRect common = a->geometry() & b->geometry();
-                // Places in twips rounded to pixels may share an edge row.
-                if (common.width() > 1 && common.height() > 1 && !frameIconOnItsFrame(s, a, b))
+                // Places in twips rounded to pixels may share an edge row,
+                // grown with the text like every place.
+                if (common.width() > edge && common.height() > edge && !frameIconOnItsFrame(s, a, b))
                     faults.insert(pairKey(a, b), describe(a) + " overlaps " + describe(b));
             }
     }
@@ -229,8 +253,7 @@ void TestLayout::noOverlaps() {
 }
 
 void TestLayout::noEmptyTexts() {
-    QFETCH(QString, form);
-    Screen* s = open(form);
+    Screen* s = openRow();
     QStringList faults;
     for (QWidget* w : controls(s)) {
         QString shown;

@@ -1,5 +1,6 @@
 // Thai as the screens set it: where lines break, one type size within a
 // sentence, and dose figures that stay readable.
+#include "shell/appearance.h"
 #include "shell/registry.h"
 #include "shell/texts.h"
 #include "tests/screentest.h"
@@ -16,8 +17,8 @@ namespace {
 
 // Words a number is read with; a line must not open with one of them when
 // the line before ends with the number.
-const QStringList units{"วัน",  "ชั่วโมง", "นาที",      "สัปดาห์",    "ครั้ง", "กรัม", "มิลลิกรัม", "กิโลกรัม",
-                        "ลิตร", "องศา",  "เปอร์เซ็นต์", "เซนติเมตร", "ตัว",  "ส่วน", "คู่",      "CC"};
+const QStringList units{"วัน",   "ชั่วโมง",    "นาที",      "สัปดาห์", "ครั้ง", "กรัม", "มิลลิกรัม", "กิโลกรัม", "ลิตร",
+                        "องศา", "เปอร์เซ็นต์", "เซนติเมตร", "ตัว",    "ส่วน", "คู่",   "CC",     "°C"};
 
 // Compounds a reader expects whole, with '|' where the Thai breaker cuts them.
 const QStringList compounds{"แช่|ยา",       "ดี|ขึ้น",          "ระหว่าง|นั้น", "เปลี่ยน|น้ำ",
@@ -92,7 +93,10 @@ class TestThaiSetting : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setUp(); }
-    void cleanup() { closeAll(); }
+    void cleanup() {
+        closeAll();
+        tarnovel::applyTextScale(1.0);
+    }
     void linesBreakWhereThaiDoes_data();
     void linesBreakWhereThaiDoes();
     void leadInsAtTheirRowsSize_data();
@@ -101,24 +105,31 @@ private slots:
     void figuresStayReadable();
 };
 
-// Every label and frame title of every screen, one row each.
+// Every label and frame title of every screen, one row each, as designed
+// and with the larger text a desktop may ask for, where lines fall elsewhere.
 void TestThaiSetting::linesBreakWhereThaiDoes_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("scale");
     setUp();
-    for (const QString& form : tarnovel::ScreenRegistry::instance().forms()) {
-        tarnovel::Screen* s = open(form);
-        for (const QLabel* l : s->findChildren<QLabel*>())
-            if (!l->objectName().isEmpty() && !l->text().isEmpty())
-                QTest::addRow("%s %s", qPrintable(form), qPrintable(l->objectName()))
-                    << form << l->objectName();
-        closeAll();
+    for (const double scale : {1.0, 1.5}) {
+        for (const QString& form : tarnovel::ScreenRegistry::instance().forms()) {
+            tarnovel::Screen* s = open(form);
+            for (const QLabel* l : s->findChildren<QLabel*>())
+                if (!l->objectName().isEmpty() && !l->text().isEmpty())
+                    QTest::addRow("%s %s%s", qPrintable(form), qPrintable(l->objectName()),
+                                  scale == 1.0 ? "" : " at 1.5")
+                        << form << l->objectName() << scale;
+            closeAll();
+        }
     }
 }
 
 void TestThaiSetting::linesBreakWhereThaiDoes() {
     QFETCH(QString, form);
     QFETCH(QString, label);
+    QFETCH(double, scale);
+    tarnovel::applyTextScale(scale);
     tarnovel::Screen* s = open(form);
     const auto* l = s->control<QLabel>(label);
     QVERIFY(l);

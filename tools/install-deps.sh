@@ -17,6 +17,8 @@ packages=(
     file
     # the window-manager test: an X server, a window manager, real clicks
     xvfb openbox xdotool x11-utils
+    # the desktop's text size as GNOME and Xfce hand it to Qt programs
+    qt6-gtk-platformtheme
     # the screen-reader test: a private X display, session bus and AT-SPI stack
     dbus at-spi2-core python3-pyatspi
 )

@@ -3,6 +3,7 @@
 // at the top edge stays on screen, and a double-click acts only once.
 // Positions are read from the X server, not from Qt.
 #include "shell/navigation.h"
+#include "tests/desktop/xsession.h"
 #include "tests/screentest.h"
 
 #include <QDeadlineTimer>
@@ -332,27 +333,7 @@ void TestWindowManager::windowClassAndNoMaximise() {
 
 // The X display comes from the fixture's state file, before Qt starts.
 int main(int argc, char** argv) {
-    const QByteArray statePath = qgetenv("TARNOVEL_X_SESSION");
-    QFile state(QString::fromLocal8Bit(statePath));
-    QByteArray display;
-    if (statePath.isEmpty() || !state.open(QIODevice::ReadOnly)) {
-        skipReason = QStringLiteral("no X session; run through ctest, which starts Xvfb and openbox");
-    } else {
-        for (const QByteArray& line : state.readAll().split('\n')) {
-            if (line.startsWith("skip="))
-                skipReason = QString::fromLocal8Bit(line.mid(5));
-            else if (line.startsWith("display="))
-                display = line.mid(8);
-        }
-        if (skipReason.isEmpty() && display.isEmpty())
-            skipReason = QStringLiteral("the X session left no display number");
-    }
-    if (skipReason.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    skipReason = xsession::use();
     QApplication app(argc, argv);
     TestWindowManager test;
     return QTest::qExec(&test, argc, argv);

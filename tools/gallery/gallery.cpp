@@ -44,12 +44,16 @@ int main(int argc, char** argv) {
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tarnovel-gallery OUTDIR [--scale N]\n");
+        std::fprintf(stderr, "usage: tarnovel-gallery OUTDIR [--scale N] [--text-scale N]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     setUpAppearance();
+    // As a desktop asking for larger text would set it.
+    for (int i = 2; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--text-scale")
+            applyTextScale(QByteArray(argv[i + 1]).toDouble());
     registerForms();
 
     // Any box a sample press raises is answered at once, with Retry where
