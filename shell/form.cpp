@@ -273,7 +273,8 @@ void nameForAccessibility(QWidget* root, std::span<const Control> controls,
             w->setProperty("resultDescription", described);
         }
         if (c.kind == Kind::Picture) {
-            const QString own = texts.value(w->objectName() + QStringLiteral("_description")).simplified();
+            const QString own =
+                withoutJoiners(texts.value(w->objectName() + QStringLiteral("_description"))).simplified();
             w->setAccessibleDescription(own.isEmpty() ? texts.value(QStringLiteral("pictureOf")).arg(title)
                                                       : own);
         }

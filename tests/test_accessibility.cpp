@@ -1,6 +1,7 @@
 // What a screen reader hears: every control a user can reach or look at has
 // a name, read through Qt's accessibility interface as an assistive tool would.
 #include "shell/picturebox.h"
+#include "shell/texts.h"
 #include "tests/screentest.h"
 
 #include <QAccessible>
@@ -33,6 +34,9 @@ private slots:
     void names();
     void descriptions_data();
     void descriptions();
+    void picturesSayWhatTheyShow_data();
+    void picturesSayWhatTheyShow();
+    void picturesAreToldApart();
     void resultsStayEditable();
     void cancelSaysItEndsTheProgram();
 };
@@ -204,7 +208,7 @@ void TestAccessibility::descriptions_data() {
                                               << "";
     QTest::newRow("picture") << "ich"
                              << "Picture1"
-                             << "ภาพประกอบเรื่องโรคจุดขาว";
+                             << "ปลาสีน้ำเงินเข้มเกือบดำ มีจุดสีขาวเล็ก ๆ คล้ายเม็ดเกลือขึ้นทั่วลำตัว ครีบ และหาง";
 }
 
 void TestAccessibility::descriptions() {
@@ -215,6 +219,64 @@ void TestAccessibility::descriptions() {
     QWidget* w = s->control(control);
     QVERIFY2(w, qPrintable("no control " + control));
     QCOMPARE(accessibleText(w, QAccessible::Description), description);
+}
+
+namespace {
+
+QList<tarnovel::PictureBox*> pictures(tarnovel::Screen* s) {
+    QList<tarnovel::PictureBox*> found;
+    for (auto* picture : s->client()->findChildren<tarnovel::PictureBox*>())
+        if (picture->isFramed())
+            found << picture;
+    return found;
+}
+
+} // namespace
+
+// Every picture says what it shows in its own words: not the general
+// "picture about <title>", not the title again, none of the invisible marks
+// that only steer line breaking, and never in the note Copy result makes.
+void TestAccessibility::picturesSayWhatTheyShow_data() {
+    QTest::addColumn<QString>("form");
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms())
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+void TestAccessibility::picturesSayWhatTheyShow() {
+    QFETCH(QString, form);
+    tarnovel::Screen* s = open(form);
+    const QString general = tarnovel::TextTable::forScreen(form).value("pictureOf").arg(QString());
+    QVERIFY(!general.isEmpty());
+    const tarnovel::Summary note = s->summary();
+    for (tarnovel::PictureBox* picture : pictures(s)) {
+        const QString description = accessibleText(picture, QAccessible::Description);
+        const QString where = form + "/" + picture->objectName() + ": " + description;
+        QVERIFY2(!description.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(!description.startsWith(general), qPrintable(where));
+        QVERIFY2(!description.contains(accessibleName(picture)), qPrintable(where));
+        QVERIFY2(description == tarnovel::withoutJoiners(description), qPrintable(where));
+        QVERIFY2(!note.toPlainText().contains(description), qPrintable(where));
+        QVERIFY2(!note.toHtml().contains(description), qPrintable(where));
+    }
+}
+
+// Two screens share a description only when they show the same picture.
+void TestAccessibility::picturesAreToldApart() {
+    QHash<QString, QString> shownBy; // description -> picture resource
+    QStringList shared;
+    for (const QString& form : tarnovel::ScreenRegistry::instance().forms()) {
+        tarnovel::Screen* s = open(form);
+        for (tarnovel::PictureBox* picture : pictures(s)) {
+            const QString description = accessibleText(picture, QAccessible::Description);
+            const QString resource = picture->resource();
+            if (shownBy.contains(description) && shownBy.value(description) != resource)
+                shared << shownBy.value(description) + " and " + resource + ": " + description;
+            shownBy.insert(description, resource);
+        }
+        closeAll();
+    }
+    QVERIFY(!shownBy.isEmpty());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join("\n")));
 }
 
 // A result field is still an ordinary text box a user may type into.

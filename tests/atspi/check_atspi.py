@@ -168,7 +168,11 @@ def run(app):
     pictures = [i for i in images(ich) if i.name]
     check(len(pictures) == 1 and pictures[0].name == "โรคจุดขาว", "pictures: %r" % [p.name for p in pictures])
     if pictures:
-        check(pictures[0].description.startswith("ภาพ"), "picture undescribed: %r" % pictures[0].description)
+        # Its own words of what it shows, not the general "picture about <title>",
+        # and none of the invisible marks that only steer line breaking.
+        described = pictures[0].description
+        check(described and not described.startswith("ภาพประกอบเรื่อง"), "picture undescribed: %r" % described)
+        check(not any(c in described for c in "\u2060\u180e\u00a0"), "picture description carries joiners: %r" % described)
     for bullet in images(ich):
         if bullet not in pictures:
             check(bullet.name == "", "bullet repeats %r" % bullet.name)
