@@ -110,6 +110,50 @@ def images(win):
     return controls(win, "image")
 
 
+def same(a, b):
+    return a is not None and b is not None and a.name == b.name and a.getRoleName() == b.getRoleName()
+
+
+def first_tab_is_announced(ich, field):
+    """A screen reader speaks a field when its focus event comes first; a
+    caret move reported before it makes the reader read the empty text."""
+    from gi.repository import GLib
+    aquarium = named(ich, "radio button", "ตู้กระจก (นิ้ว)")
+    if aquarium is None or field is None:
+        return
+    aquarium.queryComponent().grabFocus()
+    wait_for("focus on the aquarium option",
+             lambda: True if aquarium.getState().contains(pyatspi.STATE_FOCUSED) else None, 5)
+    events = []
+
+    def heard(event):
+        events.append((event.type, event.source, event.detail1))
+
+    kinds = ("object:state-changed:focused", "object:text-caret-moved")
+    pyatspi.Registry.registerEventListener(heard, *kinds)
+    context = GLib.MainContext.default()
+    try:
+        pyatspi.Registry.generateKeyboardEvent(23, None, pyatspi.KEY_PRESSRELEASE)  # Tab
+        end = time.time() + 3
+        while time.time() < end and not field.getState().contains(pyatspi.STATE_FOCUSED):
+            context.iteration(False)
+            time.sleep(0.01)
+        end = time.time() + 0.5
+        while time.time() < end:
+            context.iteration(False)
+            time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, *kinds)
+    heard_first = [(kind, source.name) for kind, source, _ in events if same(source, field)]
+    print("first Tab into %r: %r" % (field.name, heard_first), flush=True)
+    focus = [i for i, (kind, source, on) in enumerate(events)
+             if kind.startswith("object:state-changed:focused") and on == 1 and same(source, field)]
+    if check(focus, "Tab from the aquarium option did not reach %r" % field.name):
+        early = [kind for kind, source, _ in events[:focus[0]] if kind.startswith("object:text-caret-moved")
+                 and same(source, field)]
+        check(not early, "the first Tab into %r reports a caret move before the focus" % field.name)
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     env.pop("AT_SPI_BUS_ADDRESS", None)
@@ -176,6 +220,8 @@ def run(app):
     for bullet in images(ich):
         if bullet not in pictures:
             check(bullet.name == "", "bullet repeats %r" % bullet.name)
+
+    first_tab_is_announced(ich, fields.get("ตู้กระจก กว้าง นิ้ว"))
 
     # A whole calculation through AT-SPI: the aquarium, 24 x 12 x 16 inches,
     # Malachite Green, Analyze!, then read the figures back.
