@@ -54,6 +54,9 @@ void Screen::placeOnScreen(QPoint topLeft) {
             auto* scroll = new QScrollArea(this);
             scroll->setObjectName(QString::fromLatin1(scrollName));
             scroll->setFrameShape(QFrame::NoFrame);
+            // The keyboard starts on the screen's first control as it does
+            // unscrolled; a focused control is still scrolled into view.
+            scroll->setFocusPolicy(Qt::NoFocus);
             scroll->setWidgetResizable(false);
             scroll->setWidget(takeCentralWidget());
             setCentralWidget(scroll);

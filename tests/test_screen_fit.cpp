@@ -21,6 +21,7 @@ private slots:
     void nextScreenStaysOnScreen_data();
     void nextScreenStaysOnScreen();
     void focusScrollsIntoView();
+    void keyboardStartsOnTheFirstControl();
     void smallWindowIsLeftAlone();
 
 private:
@@ -93,6 +94,26 @@ void TestScreenFit::focusScrollsIntoView() {
     const QRect shown(scroll->widget()->mapFrom(scroll->viewport(), QPoint()), scroll->viewport()->size());
     const QRect place(last->mapTo(scroll->widget(), QPoint()), last->size());
     QVERIFY(shown.contains(place));
+}
+
+// A scrolled window takes the keyboard where an unscrolled one does: Return
+// at start opens the first topic, and the next screen's first control has
+// the focus, not the scroll area around it.
+void TestScreenFit::keyboardStartsOnTheFirstControl() {
+    tarnovel::Screen* home = tarnovel::navigation::start();
+    home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(home));
+    QVERIFY(home->isScrolled());
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("Command1"));
+    QTest::keyClick(first, Qt::Key_Return);
+    tarnovel::Screen* ich = tarnovel::ScreenRegistry::instance().find("ich");
+    QVERIFY(ich && ich->isVisible());
+    QVERIFY(ich->isScrolled());
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == ich);
+    QVERIFY2(ich->client()->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->metaObject()->className()));
 }
 
 // The Help screens are small enough for any screen: no scroll area.
