@@ -71,6 +71,14 @@ Screen* showAt(const QString& form, const QWidget* standIn) {
         }
         // It appears under the pointer: the rest of a double-click is not its.
         clickguard::guard(s);
+    } else if (!s->isVisible()) {
+        // Beside the others, where the window manager puts it, unless it is
+        // too large for the screen: then it scrolls and is kept on it.
+        const QWidget* active = QApplication::activeWindow();
+        const QScreen* screen =
+            active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+        if (screen && !s->fitsOn(screen))
+            s->centreOnScreen(screen);
     }
     s->show();
     s->raise();

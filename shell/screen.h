@@ -68,6 +68,8 @@ public:
     // Centres the window on screen: its client area where the frame fits
     // around it, else the whole frame, kept inside the available area.
     void centreOnScreen(const QScreen* screen);
+    // Whether the whole window, frame included, fits screen's available area.
+    bool fitsOn(const QScreen* screen);
     bool isScrolled() const;
 
 public slots:

@@ -86,6 +86,14 @@ void Screen::placeOnScreen(QPoint topLeft) {
     move(x + frame.left() - known.left(), y + frame.top() - known.top());
 }
 
+bool Screen::fitsOn(const QScreen* screen) {
+    if (!isScrolled())
+        adjustSize();
+    const QSize whole = size().grownBy(frameAround(this));
+    const QSize room = screen->availableGeometry().size();
+    return whole.width() <= room.width() && whole.height() <= room.height();
+}
+
 void Screen::centreOnScreen(const QScreen* screen) {
     const QRect area = screen->availableGeometry();
     placeOnScreen(area.topLeft()); // sized first, and scrolled when too large

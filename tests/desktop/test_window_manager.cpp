@@ -15,85 +15,12 @@
 #include <QStyleHints>
 
 using namespace screentest;
+using namespace xsession;
 using tarnovel::Screen;
 
 namespace {
 
 QString skipReason; // set by main() when there is no X session
-
-QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-QString xProperty(QWidget* w, const char* name) {
-    return run(QStringLiteral("xprop"),
-               {QStringLiteral("-id"), QString::number(w->winId()), QString::fromLatin1(name)});
-}
-
-// Where the X server has the client area, and where the window manager says
-// its frame is (the client less _NET_FRAME_EXTENTS left and top).
-struct Place {
-    QPoint client, frame;
-    bool known = false;
-};
-
-Place placeOf(QWidget* w) {
-    Place p;
-    const QString info =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
-    const auto number = [&](const char* label) {
-        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
-        const QRegularExpressionMatch m = re.match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
-    };
-    p.client = QPoint(number("Absolute upper-left X"), number("Absolute upper-left Y"));
-    const QRegularExpressionMatch extents =
-        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
-            .match(xProperty(w, "_NET_FRAME_EXTENTS"));
-    if (p.client.x() == INT_MIN || p.client.y() == INT_MIN || !extents.hasMatch())
-        return p;
-    p.frame = p.client - QPoint(extents.captured(1).toInt(), extents.captured(3).toInt());
-    p.known = true;
-    return p;
-}
-
-bool near(QPoint a, QPoint b) {
-    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
-}
-
-QString show(const Place& p) {
-    return QStringLiteral("client %1,%2 frame %3,%4")
-        .arg(p.client.x())
-        .arg(p.client.y())
-        .arg(p.frame.x())
-        .arg(p.frame.y());
-}
-
-// Waits until the window manager has framed the window and, within a bound,
-// until it stands at want (frame and client); returns where it stands then.
-Place settle(QWidget* w, const Place& want = {}) {
-    if (!QTest::qWaitForWindowExposed(w))
-        return placeOf(w);
-    const QDeadlineTimer deadline(3000);
-    Place p;
-    do {
-        QTest::qWait(20);
-        p = placeOf(w);
-        if (p.known && (!want.known || (near(p.client, want.client) && near(p.frame, want.frame))))
-            break;
-    } while (!deadline.hasExpired());
-    // Let a late correction by the window manager or by the program show.
-    QTest::qWait(50);
-    return placeOf(w);
-}
 
 Screen* find(const QString& form) {
     return tarnovel::ScreenRegistry::instance().find(form);
