@@ -41,13 +41,33 @@ QString squeezed(QString s) {
 // Text as a PDF gives it back: the font draws sara am as its two parts, and
 // a text extractor orders a tone mark by where it stands, sometimes after the
 // next letter; so tone marks and nikhahit are left out of the comparison.
-// That the marks come back as Thai characters is checked on its own.
+// That the marks come back as Thai characters is checked on its own. Nothing
+// else is passed over: a mark that only steers line breaking on screen must
+// not come out of the PDF.
 QString searchable(const QString& s) {
-    // The invisible marks that keep Thai words whole come out of the PDF as
-    // characters of their own; a reader's search passes over them.
-    QString t = squeezed(tarnovel::withoutJoiners(s)).normalized(QString::NormalizationForm_KD);
+    QString t = s.normalized(QString::NormalizationForm_KD);
+    t.remove(QRegularExpression(QStringLiteral("\\s+")));
     t.remove(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}\\x{0E4D}]")));
     return t;
+}
+
+// What the text the program shows would be found by.
+QString searchableText(const QString& s) {
+    return searchable(tarnovel::withoutJoiners(s));
+}
+
+// The words pdftotext finds on the page, as a viewer selects and searches them.
+QStringList pdfWords(const QString& path) {
+    QStringList words;
+    const QStringList rows =
+        screentest::runProgram("pdftotext", {"-tsv", "-enc", "UTF-8", path, "-"}).split('\n');
+    for (const QString& row : rows) {
+        // level page par block line word left top width height conf text
+        const QStringList cols = row.split('\t');
+        if (cols.size() == 12 && cols.first() == "5")
+            words << cols.last();
+    }
+    return words;
 }
 
 QString plain(QString s) {
@@ -141,6 +161,8 @@ private slots:
     void menuItems();
     void savesOneSearchablePage_data();
     void savesOneSearchablePage();
+    void compoundsAreWholeWords_data();
+    void compoundsAreWholeWords();
     void focusIsNotDrawn();
     void dialogOffersTheDocumentsFolder();
     void failedSaveKeepsEverything_data();
@@ -284,11 +306,15 @@ void TestSaving::savesOneSearchablePage() {
     QVERIFY2(!extracted.contains(QRegularExpression(QStringLiteral("[\\x{E000}-\\x{F8FF}]"))),
              qPrintable(extracted));
     QVERIFY(extracted.contains(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}]"))));
+    // The marks that keep words whole on screen are not in the text.
+    QVERIFY2(
+        !extracted.contains(QRegularExpression(QStringLiteral("[\\x{2060}\\x{180E}\\x{200B}\\x{FEFF}]"))),
+        qPrintable(extracted));
     const QString text = searchable(extracted);
     // The title exactly as written, every figure and a sentence of Thai.
-    QVERIFY2(text.startsWith(searchable(s->title())), qPrintable(text));
+    QVERIFY2(text.startsWith(searchableText(s->title())), qPrintable(text));
     for (const QString& e : expected + QStringList{"2026-12-1209:41", "Tarnovel1.2"})
-        QVERIFY2(text.contains(searchable(e)), qPrintable("not found as text: " + e + "\nin: " + text));
+        QVERIFY2(text.contains(searchableText(e)), qPrintable("not found as text: " + e + "\nin: " + text));
 
     // Every font is in the file, so the page reads the same anywhere.
     const QStringList fonts = run("pdffonts", {path}, &rc).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -308,6 +334,35 @@ void TestSaving::savesOneSearchablePage() {
         QVERIFY2(cols.size() > 4 && cols.at(3).toInt() < s->client()->width() / 2,
                  qPrintable("a picture as wide as the screen: " + line));
     }
+}
+
+void TestSaving::compoundsAreWholeWords_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("compound"); // a word the screen keeps whole
+    QTest::newRow("white spot, a compound before a figure") << "ich" << int(Setup::Ich) << "ติดต่อกัน";
+    QTest::newRow("white spot, a compound inside a longer run") << "ich" << int(Setup::Ich) << "แช่ยา";
+    QTest::newRow("hole in the head, before a press") << "hith" << int(Setup::None) << "สังเกตอาการ";
+    QTest::newRow("page") << "parasitbaimai" << int(Setup::None) << "กระพุ้งแก้ม";
+    QTest::newRow("page, three parts") << "parasittaogom" << int(Setup::None) << "ทางเดินอาหาร";
+}
+
+void TestSaving::compoundsAreWholeWords() {
+    // The marks that keep a compound whole on screen draw nothing; in the PDF
+    // they must not split it, or a viewer selects and searches half words.
+    QFETCH(QString, form);
+    QFETCH(int, setup);
+    QFETCH(QString, compound);
+    Screen* s = prepare(form, Setup(setup));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    const QStringList words = pdfWords(path);
+    QVERIFY(!words.isEmpty());
+    QVERIFY2(
+        std::any_of(words.begin(), words.end(),
+                    [&](const QString& word) { return searchable(word).contains(searchable(compound)); }),
+        qPrintable("no word holds " + compound + " in: " + words.join(' ')));
 }
 
 void TestSaving::focusIsNotDrawn() {
