@@ -1,5 +1,7 @@
 #include "shell/picturebox.h"
 
+#include "shell/textwithoutjoiners.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -143,7 +145,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // On a PDF or printed page the picture is drawn from its SVG, as sharp as
     // the paper allows, rather than as the screen's pixels.
-    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf && hasPicture()) {
+    if (paintsPdf(p) && hasPicture()) {
         if (QSvgRenderer renderer(resource_); renderer.isValid()) {
             p.setRenderHint(QPainter::Antialiasing);
             renderer.render(&p, QRectF(rect()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -17,6 +18,14 @@ QString withPdfSuffix(const QString& path);
 
 // Where the save dialog starts: the user's Documents folder when there is one.
 QString pdfStartFolder();
+
+// Makes the ToUnicode maps of a PDF written by Qt name the characters the
+// glyphs stand for, where text extraction, search and copy look: a Thai mark
+// drawn with a glyph the font reaches only through a private-use code reads
+// as the mark, and a space or no-break space as a space. Only the characters
+// an entry maps to change, not the glyphs it maps from, and each keeps its
+// length, so nothing else in the file moves.
+void readableToUnicode(QByteArray& pdf);
 
 // Saves what (a screen's client area, as it stands) as one A4 page with
 // 15 mm margins, drawn as vectors, with the time and the program under it.

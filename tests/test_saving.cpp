@@ -41,13 +41,62 @@ QString squeezed(QString s) {
 // Text as a PDF gives it back: the font draws sara am as its two parts, and
 // a text extractor orders a tone mark by where it stands, sometimes after the
 // next letter; so tone marks and nikhahit are left out of the comparison.
-// That the marks come back as Thai characters is checked on its own.
+// That the marks come back as Thai characters is checked on its own. Nothing
+// else is passed over: a mark that only steers line breaking on screen must
+// not come out of the PDF.
 QString searchable(const QString& s) {
-    // The invisible marks that keep Thai words whole come out of the PDF as
-    // characters of their own; a reader's search passes over them.
-    QString t = squeezed(tarnovel::withoutJoiners(s)).normalized(QString::NormalizationForm_KD);
+    QString t = s.normalized(QString::NormalizationForm_KD);
+    t.remove(QRegularExpression(QStringLiteral("\\s+")));
     t.remove(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}\\x{0E4D}]")));
     return t;
+}
+
+// What the text the program shows would be found by.
+QString searchableText(const QString& s) {
+    return searchable(tarnovel::withoutJoiners(s));
+}
+
+// The characters a PDF's ToUnicode maps name for its glyphs: what a viewer
+// copies and searches, whatever its own layout of the page.
+QString namedCharacters(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString pdf = QString::fromLatin1(file.readAll());
+    QString named;
+    static const QRegularExpression block(QStringLiteral("beginbf(range|char)(.*?)endbf\\1"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression code(QStringLiteral("<([0-9A-Fa-f]*)>"));
+    for (const auto& b : block.globalMatch(pdf)) {
+        // Each line: the glyphs (two for a range, one for a char), then what they
+        // read as.
+        const qsizetype glyphs = b.captured(1) == "range" ? 2 : 1;
+        for (const QString& line : b.captured(2).split('\n', Qt::SkipEmptyParts)) {
+            qsizetype n = 0;
+            for (const auto& c : code.globalMatch(line)) {
+                if (n++ < glyphs)
+                    continue;
+                const QString hex = c.captured(1);
+                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                    named += QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16)));
+            }
+        }
+    }
+    return named;
+}
+
+// The words pdftotext finds on the page, as a viewer selects and searches them.
+QStringList pdfWords(const QString& path) {
+    QStringList words;
+    const QStringList rows =
+        screentest::runProgram("pdftotext", {"-tsv", "-enc", "UTF-8", path, "-"}).split('\n');
+    for (const QString& row : rows) {
+        // level page par block line word left top width height conf text
+        const QStringList cols = row.split('\t');
+        if (cols.size() == 12 && cols.first() == "5")
+            words << cols.last();
+    }
+    return words;
 }
 
 QString plain(QString s) {
@@ -139,8 +188,12 @@ private slots:
     void fileNames();
     void menuItems_data();
     void menuItems();
+    void textMaps_data();
+    void textMaps();
     void savesOneSearchablePage_data();
     void savesOneSearchablePage();
+    void compoundsAreWholeWords_data();
+    void compoundsAreWholeWords();
     void focusIsNotDrawn();
     void dialogOffersTheDocumentsFolder();
     void failedSaveKeepsEverything_data();
@@ -156,7 +209,8 @@ private:
 
 void TestSaving::initTestCase() {
     setUp();
-    // The save dialog starts in the Documents folder of this home, not the user's.
+    // The save dialog starts in the Documents folder of this home, not the
+    // user's.
     QVERIFY(home_.isValid());
     QVERIFY(QDir(home_.path()).mkpath("Documents"));
     qputenv("HOME", QFile::encodeName(home_.path()));
@@ -228,6 +282,36 @@ void TestSaving::menuItems() {
     QVERIFY2(spoken.contains(QString("คัดลอกผลลัพธ์")), qPrintable(spoken.join('|')));
 }
 
+void TestSaving::textMaps_data() {
+    QTest::addColumn<QByteArray>("entries"); // the bfrange lines of a ToUnicode map
+    QTest::addColumn<QByteArray>("readable");
+    QTest::newRow("a space glyph named as tab, among others")
+        << QByteArray("<0001> <0004> [<0E01> <0009> <0041> <00A0>]")
+        << QByteArray("<0001> <0004> [<0E01> <0020> <0041> <0020>]");
+    QTest::newRow("glyph numbers that look like a tab or a no-break space stay")
+        << QByteArray("<0009> <0009> <0E01>\n<00A0> <00A0> <0009>")
+        << QByteArray("<0009> <0009> <0E01>\n<00A0> <00A0> <0020>");
+    QTest::newRow("moved tone marks") << QByteArray("<0005> <0007> [<F70A> <F705> <0E32>]")
+                                      << QByteArray("<0005> <0007> [<0E48> <0E48> <0E32>]");
+    QTest::newRow("counting range whose marks count up too")
+        << QByteArray("<0010> <0012> <F705>") << QByteArray("<0010> <0012> <0E48>");
+    QTest::newRow("counting range that would not count up: left as it is")
+        << QByteArray("<0010> <0012> <F70F>") << QByteArray("<0010> <0012> <F70F>");
+}
+
+void TestSaving::textMaps() {
+    QFETCH(QByteArray, entries);
+    QFETCH(QByteArray, readable);
+    const QByteArray head = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                            "/CMapName /Adobe-Identity-UCS def\n1 begincodespacerange\n<0000> <FFFF>\n"
+                            "endcodespacerange\n2 beginbfrange\n";
+    const QByteArray tail = "\nendbfrange\nendcmap\n";
+    QByteArray pdf = "%PDF-1.4 <0009> " + head + entries + tail + "<00A0>";
+    tarnovel::readableToUnicode(pdf);
+    // Only the map changes; text outside it that looks like an entry does not.
+    QCOMPARE(pdf, "%PDF-1.4 <0009> " + head + readable + tail + "<00A0>");
+}
+
 void TestSaving::savesOneSearchablePage_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("setup");
@@ -284,11 +368,28 @@ void TestSaving::savesOneSearchablePage() {
     QVERIFY2(!extracted.contains(QRegularExpression(QStringLiteral("[\\x{E000}-\\x{F8FF}]"))),
              qPrintable(extracted));
     QVERIFY(extracted.contains(QRegularExpression(QStringLiteral("[\\x{0E48}-\\x{0E4B}]"))));
+    // The marks that keep words whole on screen are not in the text.
+    QVERIFY2(
+        !extracted.contains(QRegularExpression(QStringLiteral("[\\x{2060}\\x{180E}\\x{200B}\\x{FEFF}]"))),
+        qPrintable(extracted));
     const QString text = searchable(extracted);
     // The title exactly as written, every figure and a sentence of Thai.
-    QVERIFY2(text.startsWith(searchable(s->title())), qPrintable(text));
+    QVERIFY2(text.startsWith(searchableText(s->title())), qPrintable(text));
     for (const QString& e : expected + QStringList{"2026-12-1209:41", "Tarnovel1.2"})
-        QVERIFY2(text.contains(searchable(e)), qPrintable("not found as text: " + e + "\nin: " + text));
+        QVERIFY2(text.contains(searchableText(e)), qPrintable("not found as text: " + e + "\nin: " + text));
+
+    // Search and copy in a viewer go by the characters the file names for
+    // its glyphs: a space reads as a space, the no-break space between a
+    // figure and its unit too (what anyone searching types), and nothing
+    // reads as a mark that only steers line breaking.
+    const QString named = namedCharacters(path);
+    QVERIFY(named.contains(QLatin1Char(' ')));
+    QVERIFY(named.contains(QChar(0x0E01)));
+    for (QChar c : named)
+        QVERIFY2(
+            c != u'\t' && c != QChar(0x00A0) && c != QChar(0x2060) && c != QChar(0x180E) &&
+                c != QChar(0x200B) && c != QChar(0xFEFF) && !(c >= QChar(0xE000) && c <= QChar(0xF8FF)),
+            qPrintable(QStringLiteral("a glyph reads as U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
 
     // Every font is in the file, so the page reads the same anywhere.
     const QStringList fonts = run("pdffonts", {path}, &rc).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -308,6 +409,35 @@ void TestSaving::savesOneSearchablePage() {
         QVERIFY2(cols.size() > 4 && cols.at(3).toInt() < s->client()->width() / 2,
                  qPrintable("a picture as wide as the screen: " + line));
     }
+}
+
+void TestSaving::compoundsAreWholeWords_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("compound"); // a word the screen keeps whole
+    QTest::newRow("white spot, a compound before a figure") << "ich" << int(Setup::Ich) << "ติดต่อกัน";
+    QTest::newRow("white spot, a compound inside a longer run") << "ich" << int(Setup::Ich) << "แช่ยา";
+    QTest::newRow("hole in the head, before a press") << "hith" << int(Setup::None) << "สังเกตอาการ";
+    QTest::newRow("page") << "parasitbaimai" << int(Setup::None) << "กระพุ้งแก้ม";
+    QTest::newRow("page, three parts") << "parasittaogom" << int(Setup::None) << "ทางเดินอาหาร";
+}
+
+void TestSaving::compoundsAreWholeWords() {
+    // The marks that keep a compound whole on screen draw nothing; in the PDF
+    // they must not split it, or a viewer selects and searches half words.
+    QFETCH(QString, form);
+    QFETCH(int, setup);
+    QFETCH(QString, compound);
+    Screen* s = prepare(form, Setup(setup));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    const QStringList words = pdfWords(path);
+    QVERIFY(!words.isEmpty());
+    QVERIFY2(
+        std::any_of(words.begin(), words.end(),
+                    [&](const QString& word) { return searchable(word).contains(searchable(compound)); }),
+        qPrintable("no word holds " + compound + " in: " + words.join(' ')));
 }
 
 void TestSaving::focusIsNotDrawn() {
