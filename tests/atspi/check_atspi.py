@@ -34,6 +34,7 @@ def descendants(acc):
         yield child
         yield from descendants(child)
 
+
 def wait_for(what, find, seconds=20):
     end = time.time() + seconds
     while time.time() < end:
@@ -49,7 +50,7 @@ def application(pid):
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         try:
-    if app is not None and app.get_process_id() == pid:
+            if app is not None and app.get_process_id() == pid:
                 return app
         except Exception:
             pass
@@ -158,10 +159,12 @@ def main():
     env.pop("AT_SPI_BUS_ADDRESS", None)
     program = subprocess.Popen([PROGRAM], env=env)
     try:
-        app
-                = wait_for("the program on the accessibility bus", lambda
-                           : application(program.pid)) run(app) finally : program.terminate() try
-                    : program.wait(10)
+        app = wait_for("the program on the accessibility bus", lambda: application(program.pid))
+        run(app)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
         except subprocess.TimeoutExpired:
             program.kill()
     if failures:
@@ -172,8 +175,8 @@ def main():
 
 
 def run(app):
-#Home : 38 named topic buttons, frames named by their own trimmed titles,
-#frame icons silent.
+    # Home: 38 named topic buttons, frames named by their own trimmed titles,
+    # frame icons silent.
     home = window(app, "Tarnovel V1.2")
     buttons = controls(home, "push button")
     check(len(buttons) == 38, "home has %d buttons, not 38" % len(buttons))
@@ -188,7 +191,7 @@ def run(app):
     for icon in icons:
         check(icon.name == "", "frame icon repeats %r" % icon.name)
 
-#White spot, opened by the topic button's own action.
+    # White spot, opened by the topic button's own action.
     press(named(home, "push button", "จุดขาว") or buttons[0])
     ich = window(app, "Tarnovel V1.2 - White Spot (Ich)")
     for title in ("โรคจุดขาว", "ชื่อยา", "ขนาดภาชนะที่ใช้เลี้ยง", "ปริมาตรน้ำ", "คำแนะนำในการรักษา"):
@@ -209,8 +212,8 @@ def run(app):
     pictures = [i for i in images(ich) if i.name]
     check(len(pictures) == 1 and pictures[0].name == "โรคจุดขาว", "pictures: %r" % [p.name for p in pictures])
     if pictures:
-#Its own words of what it shows, not the general "picture about <title>",
-#and none of the invisible marks that only steer line breaking.
+        # Its own words of what it shows, not the general "picture about <title>",
+        # and none of the invisible marks that only steer line breaking.
         described = pictures[0].description
         check(described and not described.startswith("ภาพประกอบเรื่อง"), "picture undescribed: %r" % described)
         check(not any(c in described for c in "\u2060\u180e\u00a0"), "picture description carries joiners: %r" % described)
@@ -220,8 +223,8 @@ def run(app):
 
     first_tab_is_announced(ich, fields.get("ตู้กระจก กว้าง นิ้ว"))
 
-#A whole calculation through AT - SPI : the aquarium, 24 x 12 x 16 inches,
-#Malachite Green, Analyze !, then read the figures back.
+    # A whole calculation through AT-SPI: the aquarium, 24 x 12 x 16 inches,
+    # Malachite Green, Analyze!, then read the figures back.
     set_text(fields["ตู้กระจก กว้าง นิ้ว"], "24")
     set_text(fields["ตู้กระจก ยาว นิ้ว"], "12")
     set_text(fields["ตู้กระจก สูง นิ้ว"], "16")
@@ -236,7 +239,7 @@ def run(app):
     check(len(malachite) == 1 and text_of(malachite[0]) == "0.0110592",
           "Malachite Green dose read back as %r" % [text_of(f) for f in malachite])
 
-#Back to a fresh home, then the aquarium calculator.
+    # Back to a fresh home, then the aquarium calculator.
     press(named(ich, "push button", "Back!"))
     home = window(app, "Tarnovel V1.2")
     calculator_button = [b for b in controls(home, "push button") if b.name.startswith("คำนวณปริมาตรน้ำในตู้")]
@@ -255,7 +258,7 @@ def run(app):
         press(named(cal, "push button", "Back!"))
         home = window(app, "Tarnovel V1.2")
 
-#A reading page : its texts are there to be focused and read.
+    # A reading page: its texts are there to be focused and read.
     page_button = [b for b in controls(home, "push button") if b.name.startswith("การเตรียมน้ำ")]
     check(page_button, "no water page button: %r" % [b.name for b in controls(home, "push button")])
     if page_button:
