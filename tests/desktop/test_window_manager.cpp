@@ -192,8 +192,8 @@ void TestWindowManager::doubleClickActsOnce() {
         const Place place = placeOf(s);
         QVERIFY(place.known);
         const QPoint at = place.client + target->mapTo(s, target->rect().center());
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        runProgram(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(50);
 
         PressLog presses;

@@ -3,6 +3,8 @@
 // The desktop tests run on the X session their CTest fixture started: its
 // state file names the display, or says why there is none.
 
+#include "tests/screentest.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -47,21 +49,10 @@ inline QString use() {
     return skipReason;
 }
 
-inline QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
 inline QString xProperty(QWidget* w, const char* name) {
-    return run(QStringLiteral("xprop"),
-               {QStringLiteral("-id"), QString::number(w->winId()), QString::fromLatin1(name)});
+    return screentest::runProgram(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(w->winId()), QString::fromLatin1(name)});
 }
 
 // Where the X server has the client area, and where the window manager says
@@ -74,8 +65,8 @@ struct Place {
 
 inline Place placeOf(QWidget* w) {
     Place p;
-    const QString info =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    const QString info = screentest::runProgram(QStringLiteral("xwininfo"),
+                                                {QStringLiteral("-id"), QString::number(w->winId())});
     const auto number = [&](const char* label) {
         const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
         const QRegularExpressionMatch m = re.match(info);
@@ -127,7 +118,7 @@ inline Place settle(QWidget* w, const Place& want = {}) {
 
 // The root window's size: the whole screen, in the X server's pixels.
 inline QSize rootSize() {
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const QString info = screentest::runProgram(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
     const auto number = [&](const char* label) {
         const QRegularExpressionMatch m =
             QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(\\d+)")).match(info);
