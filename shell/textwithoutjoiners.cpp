@@ -1,6 +1,7 @@
 #include "shell/textwithoutjoiners.h"
 
 #include "shell/texts.h"
+#include "shell/wholesaraam.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -118,7 +119,10 @@ public:
         target_.setFont(font);
         target_.setLayoutDirection(item.renderFlags() & QTextItem::RightToLeft ? Qt::RightToLeft
                                                                                : Qt::LeftToRight);
-        target_.drawText(at, shown);
+        if (shown.contains(QChar(0x0E33)))
+            drawTextWithWholeSaraAm(target_, at, shown);
+        else
+            target_.drawText(at, shown);
         target_.restore();
     }
 

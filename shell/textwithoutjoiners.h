@@ -14,7 +14,8 @@ namespace tarnovel {
 // a PDF keeps them as glyphs (the font's space) that text extraction, search
 // and word selection read as a gap inside the word. Lines are already broken
 // by the time text reaches the device, so leaving them out there changes
-// neither the breaks nor where anything stands.
+// neither the breaks nor where anything stands. A sara am goes into the file
+// whole (wholesaraam.h).
 class TextWithoutJoiners : public QPaintDevice {
 public:
     // target must be active and stay so while this device is painted on;

@@ -5,6 +5,7 @@
 
 #include "shell/savepdf.h"
 #include "shell/texts.h"
+#include "shell/textwithoutjoiners.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -110,6 +113,60 @@ QString textOf(const QString& form, const QString& key) {
     return plain(tarnovel::TextTable::forScreen(form).value(key));
 }
 
+// A line of Thai drawn on a small PDF page, straight onto the page or
+// through the device printing and Save as PDF draw through.
+QString drawnLine(const QString& path, const QString& line, const QFont& font, bool throughDevice) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(150, 20), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter page(&writer);
+    const QPointF at(200, 600);
+    if (throughDevice) {
+        tarnovel::TextWithoutJoiners device(page);
+        QPainter through(&device);
+        through.setFont(font);
+        through.setPen(Qt::black);
+        through.drawText(at, line);
+    } else {
+        page.setFont(font);
+        page.setPen(Qt::black);
+        page.drawText(at, line);
+    }
+    page.end();
+    return path;
+}
+
+QImage rendered(const QString& pdf, int dpi) {
+    run("pdftoppm", {"-r", QString::number(dpi), "-gray", "-png", "-singlefile", pdf, pdf});
+    return QImage(pdf + ".png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Pixels where two renders of a page differ by more than half of black
+// and neither finds its shade in the other within one pixel. A glyph and
+// its outline in the same place differ only in how a viewer smooths and
+// snaps them, by less than that; anything moved, missing or doubled counts.
+int misplacedPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return -1;
+    constexpr int tolerance = 128;
+    const auto shadeNear = [](const QImage& image, int x, int y, int shade) {
+        for (int j = std::max(0, y - 1); j <= std::min(image.height() - 1, y + 1); ++j)
+            for (int i = std::max(0, x - 1); i <= std::min(image.width() - 1, x + 1); ++i)
+                if (std::abs(image.constScanLine(j)[i] - shade) <= tolerance)
+                    return true;
+        return false;
+    };
+    int misplaced = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int shadeA = a.constScanLine(y)[x], shadeB = b.constScanLine(y)[x];
+            if (std::abs(shadeA - shadeB) > tolerance &&
+                (!shadeNear(b, x, y, shadeA) || !shadeNear(a, x, y, shadeB)))
+                ++misplaced;
+        }
+    return misplaced;
+}
+
 enum class Setup { None, Ich, IchHith, Aquarium };
 
 // Puts a screen in a known state; returns it.
@@ -194,6 +251,10 @@ private slots:
     void savesOneSearchablePage();
     void compoundsAreWholeWords_data();
     void compoundsAreWholeWords();
+    void saraAmReadsWhole_data();
+    void saraAmReadsWhole();
+    void saraAmLooksAsDrawn_data();
+    void saraAmLooksAsDrawn();
     void focusIsNotDrawn();
     void dialogOffersTheDocumentsFolder();
     void failedSaveKeepsEverything_data();
@@ -438,6 +499,78 @@ void TestSaving::compoundsAreWholeWords() {
         std::any_of(words.begin(), words.end(),
                     [&](const QString& word) { return searchable(word).contains(searchable(compound)); }),
         qPrintable("no word holds " + compound + " in: " + words.join(' ')));
+}
+
+void TestSaving::saraAmReadsWhole_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("word"); // a word with sara am, exactly as written
+    QTest::newRow("white spot, under a tone mark after a letter the vowel keeps away from")
+        << "ich" << int(Setup::Ich) << "น้ำ";
+    QTest::newRow("white spot, twice in a bold heading") << "ich" << int(Setup::Ich) << "คำแนะนำ";
+    QTest::newRow("white spot, under a low tone mark") << "ich" << int(Setup::Ich) << "ต่ำ";
+    QTest::newRow("hole in the head, before a press") << "hith" << int(Setup::None) << "ซ้ำ";
+    QTest::newRow("calculator title") << "aquarium_cal" << int(Setup::Aquarium) << "คำนวณ";
+    QTest::newRow("page") << "oxygen" << int(Setup::None) << "ทำ";
+}
+
+void TestSaving::saraAmReadsWhole() {
+    // The shaper draws sara am as nikhahit and sara aa with the nikhahit
+    // before any tone mark; the file must still read the word as written,
+    // for search, selection and copy, in drawing order and as laid out.
+    QFETCH(QString, form);
+    QFETCH(int, setup);
+    QFETCH(QString, word);
+    Screen* s = prepare(form, Setup(setup));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    const QString raw = run("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"});
+    QVERIFY2(raw.contains(word), qPrintable(raw));
+    QVERIFY2(!raw.contains(QChar(0x0E4D)), qPrintable(raw));
+    const QStringList words = pdfWords(path);
+    QVERIFY2(std::any_of(words.begin(), words.end(), [&](const QString& w) { return w.contains(word); }),
+             qPrintable("no word holds " + word + " in: " + words.join(' ')));
+}
+
+void TestSaving::saraAmLooksAsDrawn_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("whole"); // whether the font lets the file read sara am whole
+    // The program's font, the ones it falls back on (one places marks with
+    // vertical offsets), and one whose sara am is a drawing of its own.
+    QTest::newRow("Loma") << "Loma" << false << true;
+    QTest::newRow("Loma bold") << "Loma" << true << true;
+    QTest::newRow("Garuda") << "Garuda" << false << true;
+    QTest::newRow("Waree") << "Waree" << false << true;
+    QTest::newRow("Purisa: left as drawn") << "Purisa" << false << false;
+}
+
+void TestSaving::saraAmLooksAsDrawn() {
+    // Through the device the page looks as drawn straight onto it: the same
+    // marks in the same places, after a letter the vowel keeps away from
+    // (น), under tone marks and beside tall letters (ป, ฟ).
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, whole);
+    if (QFontInfo(QFont(family)).family() != family)
+        QSKIP(qPrintable(family + " is not installed"));
+    QFont font(family);
+    font.setPointSize(14);
+    font.setBold(bold);
+    const QString line = "น้ำ ทำ คำแนะนำ ต่ำ ปำ ฟ้ำ ซ้ำ";
+    QTemporaryDir dir;
+    const QString drawn = drawnLine(dir.filePath("drawn.pdf"), line, font, false);
+    const QString through = drawnLine(dir.filePath("through.pdf"), line, font, true);
+    // Fine enough that a viewer's smoothing stays at the edges of the ring.
+    QCOMPARE(misplacedPixels(rendered(through, 600), rendered(drawn, 600)), 0);
+    const QString read = run("pdftotext", {"-raw", "-enc", "UTF-8", through, "-"}).trimmed();
+    if (whole) {
+        QCOMPARE(read, line);
+        QCOMPARE(pdfWords(through), line.split(' '));
+    } else {
+        QCOMPARE(read, run("pdftotext", {"-raw", "-enc", "UTF-8", drawn, "-"}).trimmed());
+    }
 }
 
 void TestSaving::focusIsNotDrawn() {

@@ -2,6 +2,7 @@
 // entry's value is.
 #include "shell/texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -11,6 +12,7 @@ private slots:
     void entries_data();
     void entries();
     void everyFileRead();
+    void saraAmIsOneCharacter();
     void setForReading_data();
     void setForReading();
 };
@@ -99,6 +101,20 @@ void TestTexts::everyFileRead() {
     }
     QVERIFY(!home.contains(QStringLiteral("NoSuchKey")));
     QVERIFY(home.value(QStringLiteral("NoSuchKey")).isEmpty());
+}
+
+// Printing and Save as PDF draw a nikhahit before a sara aa as the one sara
+// am the shaper split, so a text writes sara am as one character and has no
+// nikhahit of its own.
+void TestTexts::saraAmIsOneCharacter() {
+    const QStringList files = QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.txt")});
+    QVERIFY(files.contains(QStringLiteral("common.txt")));
+    for (const QString& name : files) {
+        QFile file(QStringLiteral(":/texts/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(!text.contains(QChar(0x0E4D)), qPrintable(name));
+    }
 }
 
 void TestTexts::setForReading_data() {
