@@ -41,10 +41,10 @@ QString squeezed(QString s) {
     return s;
 }
 
-// Text as a PDF gives it back: the font draws sara am as its two parts, and
-// a text extractor orders a tone mark by where it stands, sometimes after the
-// next letter; so tone marks and nikhahit are left out of the comparison.
-// That the marks come back as Thai characters is checked on its own. Nothing
+// Text as a PDF gives it back: a text extractor orders a tone mark by where
+// it stands, sometimes after the next letter, so tone marks are left out of
+// the comparison and sara am is compared as its parts. That the marks come
+// back as Thai characters, and sara am whole, is checked on its own. Nothing
 // else is passed over: a mark that only steers line breaking on screen must
 // not come out of the PDF.
 QString searchable(const QString& s) {
