@@ -1,5 +1,7 @@
 #include "shell/pagerender.h"
 
+#include "shell/textwithoutjoiners.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPaintDevice>
@@ -66,7 +68,13 @@ QRectF drawOnPage(QPainter& painter, QWidget* what, const QRectF& page) {
     painter.save();
     painter.translate(page.topLeft());
     painter.scale(scale, scale);
-    what->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    {
+        // Through a device of our own: Qt renders widgets onto a printer as
+        // one page-sized bitmap, and a PDF would keep the joiners as glyphs.
+        TextWithoutJoiners plain(painter);
+        QPainter through(&plain);
+        what->render(&through, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     painter.restore();
     return QRectF(page.topLeft(), QSizeF(what->size()) * scale);
 }

@@ -3,7 +3,6 @@
 #include "shell/messages.h"
 #include "shell/pagerender.h"
 #include "shell/printersettings.h"
-#include "shell/textwithoutjoiners.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,20 +21,14 @@ namespace tarnovel {
 
 namespace {
 
-// Draws the screen for the printer, as vectors, within the margins. Qt
-// renders widgets onto a printer through one page-sized bitmap; drawn through
-// a device of our own they stay text and lines, as on a saved PDF.
+// Draws the screen for the printer, as vectors, within the margins.
 bool paintPage(QPrinter& printer, QWidget* what) {
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    {
-        TextWithoutJoiners plain(painter);
-        QPainter through(&plain);
-        drawOnPage(through, what,
-                   QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
-    }
+    drawOnPage(painter, what,
+               QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
     return painter.end() && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
 }

@@ -2,7 +2,6 @@
 
 #include "shell/pagerender.h"
 #include "shell/texts.h"
-#include "shell/textwithoutjoiners.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,12 +82,7 @@ QByteArray drawPdf(QWidget* what, const QString& title, const QDateTime& when) {
         return {};
     const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
     const qreal footer = footerMillimetres / 25.4 * writer.resolution();
-    QRectF screen;
-    {
-        TextWithoutJoiners plain(painter);
-        QPainter through(&plain);
-        screen = drawOnPage(through, what, page.adjusted(0, 0, 0, -footer));
-    }
+    const QRectF screen = drawOnPage(painter, what, page.adjusted(0, 0, 0, -footer));
 
     QFont font = QApplication::font();
     font.setPointSizeF(8);

@@ -139,11 +139,15 @@ QString setForReading(const QString& text) {
     return out;
 }
 
-QString withoutJoiners(const QString& text) {
+QString joinersRemoved(const QString& text) {
     QString out = text;
     for (char16_t c : std::u16string_view(joiner))
         out.remove(QChar(c));
-    return out.replace(QChar(noBreakSpace), QLatin1Char(' '));
+    return out;
+}
+
+QString withoutJoiners(const QString& text) {
+    return joinersRemoved(text).replace(QChar(noBreakSpace), QLatin1Char(' '));
 }
 
 TextTable TextTable::forScreen(const QString& form) {

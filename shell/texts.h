@@ -32,6 +32,9 @@ QString setForReading(const QString& text);
 // The text without the joiners setForReading puts in and with plain spaces
 // for its no-break spaces: what to search and compare.
 QString withoutJoiners(const QString& text);
+// The text without the joiners only: what to draw where the line breaks are
+// already made.
+QString joinersRemoved(const QString& text);
 
 // What setForReading puts inside a listed word. Qt hands each Thai run to
 // libthai, which overrides the word joiner's rule; the Mongolian vowel

@@ -100,9 +100,7 @@ public:
             QPaintEngine::drawTextItem(at, item);
             return;
         }
-        QString shown = text;
-        for (char16_t c : std::u16string_view(joiner))
-            shown.remove(QChar(c));
+        const QString shown = joinersRemoved(text);
         if (shown.isEmpty())
             return;
         // The item's font was sized for the widget's screen; the target
