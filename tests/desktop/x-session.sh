@@ -84,19 +84,25 @@ start() {
     fi
     echo "display=:$display" >>"$state"
 
-    # openbox's own defaults, not the user's configuration.
+    # openbox's own defaults, not the user's configuration. A server that has
+    # just started may still turn a client away: a second try then.
     mkdir -p "$dir/config" "$dir/cache"
-    XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" DISPLAY=":$display" \
-        setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 </dev/null &
-    echo "wm_pid=$!" >>"$state"
-    # A window manager announces itself on the root window.
-    for _ in $(seq 100); do
-        if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            echo "X server :$display with openbox"
-            return 0
-        fi
-        kill -0 "$(value wm_pid)" 2>/dev/null || break
-        sleep 0.1
+    for _ in 1 2 3; do
+        XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" DISPLAY=":$display" \
+            setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 </dev/null &
+        sed -i '/^wm_pid=/d' "$state"
+        echo "wm_pid=$!" >>"$state"
+        # A window manager announces itself on the root window.
+        for _ in $(seq 100); do
+            if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                echo "X server :$display with openbox"
+                return 0
+            fi
+            kill -0 "$(value wm_pid)" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$(value wm_pid)" 2>/dev/null && break
+        sleep 0.5
     done
     echo "openbox did not start:" >&2
     cat "$dir/openbox.log" >&2 || true
