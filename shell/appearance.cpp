@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 // most desktops ship (9 to 11 points) counts as no wish for larger text.
 constexpr double designedDesktopPoints = 10.0;
 constexpr double designedPoints = 8.0;
+bool ownFacesInstalled = false;
 } // namespace
 
 double textScaleFor(const QFont& desktop) {
@@ -35,9 +37,30 @@ void applyTextScale(double scale) {
     setTextScale(scale);
     QFont font;
     // Loma reads well at small sizes and carries Latin letters too.
-    font.setFamilies({QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Waree")});
+    const QStringList families{QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Waree")};
+    font.setFamilies(families);
     font.setPointSizeF(designedPoints * textScale());
     QApplication::setFont(font);
+    // Without a search through other fonts for characters its faces might
+    // lack: that search asked fontconfig to sort every installed font at the
+    // first text and loaded a second face, a tenth of the start and a quarter
+    // of a megabyte. Without these faces the desktop's fonts stand in, merged.
+    QFont own = font;
+    own.setStyleStrategy(QFont::NoFontMerging);
+    ownFacesInstalled = families.contains(QFontInfo(own).family());
+}
+
+QFont screenFont() {
+    QFont font = QApplication::font();
+    if (ownFacesInstalled)
+        font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QFont typedTextFont(const QFont& font) {
+    QFont typed = font;
+    typed.setStyleStrategy(QFont::PreferDefault);
+    return typed;
 }
 
 void setUpAppearance() {

@@ -18,4 +18,14 @@ double textScaleFor(const QFont& desktop);
 // screens built afterwards take it.
 void applyTextScale(double scale);
 
+// The font of the screens' windows: the program's font, taking no characters
+// from other fonts when its faces are installed, as they hold every character
+// of the program's texts. Message boxes, menus, tooltips and file dialogs,
+// which may show names from the system, keep the program's font as it is.
+QFont screenFont();
+
+// A font for text a user types or pastes: the same face, free to take
+// characters it lacks from other fonts.
+QFont typedTextFont(const QFont& font);
+
 } // namespace tarnovel

@@ -1,6 +1,7 @@
 #include "shell/fields.h"
 
 #include "core/measurement.h"
+#include "shell/appearance.h"
 #include "shell/messages.h"
 #include "shell/twips.h"
 
@@ -96,7 +97,7 @@ int textRoom(const QLineEdit* f) {
 }
 
 void fitFigure(QLineEdit* f) {
-    const QFont normal = f->parentWidget() ? f->parentWidget()->font() : QApplication::font();
+    const QFont normal = typedTextFont(f->parentWidget() ? f->parentWidget()->font() : QApplication::font());
     QFont font = normal;
     const int room = textRoom(f);
     // A reader who asked for larger text keeps the floor in proportion.

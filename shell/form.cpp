@@ -1,6 +1,7 @@
 #include "shell/form.h"
 
 #include "shell/access.h"
+#include "shell/appearance.h"
 #include "shell/picturebox.h"
 
 #include <QFontMetrics>
@@ -39,6 +40,7 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     }
     case Kind::Field: {
         auto* field = new QLineEdit(text, holder);
+        field->setFont(typedTextFont(field->font()));
         field->setTextMargins(1, 0, 1, 0);
         // Without a cursor move of its own before focus arrives, the first
         // Tab into an empty field is not announced by screen readers.

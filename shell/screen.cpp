@@ -1,5 +1,6 @@
 #include "shell/screen.h"
 
+#include "shell/appearance.h"
 #include "shell/navigation.h"
 #include "shell/printing.h"
 
@@ -20,6 +21,7 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
     , texts_(TextTable::forScreen(QString::fromLatin1(screen.form))) {
     setObjectName(QString::fromLatin1(screen.form));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(screenFont());
     setWindowTitle(screen.title ? QStringLiteral("%1 - %2").arg(QLatin1String(captionPrefix),
                                                                 QString::fromUtf8(screen.title))
                                 : QString::fromLatin1(captionPrefix));

@@ -320,7 +320,7 @@ void TestLayout::headingAndPicture() {
         if (w->parentWidget() == frame)
             QVERIFY2(!w->geometry().intersects(title), qPrintable(describe(w) + " under the heading"));
     // The heading changes only itself: what the frame holds keeps the body font.
-    QCOMPARE(picture->font(), QApplication::font());
+    QCOMPARE(picture->font(), tarnovel::screenFont());
     const int line = frameLineAt(frame, picture->geometry().center().x());
     QVERIFY2(line > 0, "no top line found");
     QVERIFY2(picture->y() >= line + 3,

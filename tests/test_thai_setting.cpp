@@ -6,8 +6,12 @@
 #include "tests/screentest.h"
 #include "treatment/diseases.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -103,6 +107,9 @@ private slots:
     void leadInsAtTheirRowsSize();
     void figuresStayReadable_data();
     void figuresStayReadable();
+    void everyCharacterInTheScreensFont_data();
+    void everyCharacterInTheScreensFont();
+    void fieldsShowWhatIsTyped();
 };
 
 // Every label and frame title of every screen, one row each, as designed
@@ -237,6 +244,55 @@ void TestThaiSetting::figuresStayReadable() {
                      mark->geometry().right() < f->width(),
                  qPrintable(QStringLiteral("mark at %1, field %2 wide").arg(mark->x()).arg(f->width())));
     }
+}
+
+void TestThaiSetting::everyCharacterInTheScreensFont_data() {
+    QTest::addColumn<QString>("file");
+    const QStringList files = QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.txt")});
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The program's font does not look in other fonts for characters it lacks
+// (that search cost a tenth of the start), so every character of every text
+// must be in its faces, plain and bold; the joiners that steer line breaks
+// are never drawn.
+void TestThaiSetting::everyCharacterInTheScreensFont() {
+    QFETCH(QString, file);
+    QFile f(QStringLiteral(":/texts/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    // The figures' ellipsis and the tooltips' dash come from code.
+    const QString text = tarnovel::joinersRemoved(tarnovel::setForReading(QString::fromUtf8(f.readAll()))) +
+                         QStringLiteral("\u2026\u2014");
+    QFont bold = tarnovel::screenFont();
+    bold.setBold(true);
+    QVERIFY(tarnovel::screenFont().styleStrategy() & QFont::NoFontMerging);
+    QStringList missing;
+    for (const QFont& font : {tarnovel::screenFont(), bold}) {
+        const QFontMetrics metrics(font);
+        for (char32_t c : text.toUcs4())
+            if (c >= 0x20 && !metrics.inFontUcs4(c))
+                missing << QStringLiteral("U+%1%2")
+                               .arg(uint(c), 4, 16, QLatin1Char('0'))
+                               .arg(font.bold() ? " bold" : "");
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
+// A field shows what a user types or pastes, which the program's faces may
+// lack: its font still takes such characters from other fonts, as do the
+// message boxes that may name a printer or a file.
+void TestThaiSetting::fieldsShowWhatIsTyped() {
+    tarnovel::Screen* s = open(QStringLiteral("ich"));
+    QVERIFY(s->font().styleStrategy() & QFont::NoFontMerging);
+    const QList<QLineEdit*> fields = s->findChildren<QLineEdit*>();
+    QVERIFY(!fields.isEmpty());
+    for (QLineEdit* f : fields) {
+        QVERIFY2(!(f->font().styleStrategy() & QFont::NoFontMerging), qPrintable(f->objectName()));
+        QCOMPARE(f->font().families(), s->font().families());
+    }
+    QVERIFY(!(QApplication::font().styleStrategy() & QFont::NoFontMerging));
 }
 
 QTEST_MAIN(TestThaiSetting)
