@@ -1,6 +1,7 @@
 #include "shell/access.h"
 
 #include "shell/picturebox.h"
+#include "shell/styleimages.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -84,6 +85,9 @@ public:
                 drawRing(painter, option->rect);
             return;
         }
+        if (element == PE_FrameGroupBox &&
+            styleimages::drawGroupBoxFrame(baseStyle(), option, painter, widget))
+            return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_FrameLineEdit && keyboardFocus)
             drawRing(painter, option->rect);
@@ -95,6 +99,15 @@ public:
         if (control == CC_ToolButton && (option->state & State_HasFocus) &&
             (option->state & State_KeyboardFocusChange))
             drawRing(painter, option->rect);
+    }
+    // Read without Qt's image plugins; see styleimages.h.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+        return styleimages::toolBarExtensionIcon(icon == SP_ToolBarHorizontalExtensionButton,
+                                                 direction == Qt::RightToLeft);
     }
 };
 

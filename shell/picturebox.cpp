@@ -74,17 +74,18 @@ private:
     QString resource_;
 };
 
-// The build-time drawing's pixels as they were drawn (premultiplied ARGB32),
-// stored uncompressed beside its PNG; a null image when they are not there.
-QImage rawPixels(const QString& png, QSize pixels) {
-    const QResource raw(png.chopped(3) + QStringLiteral("argb"));
+// The build-time drawing's pixels as they were drawn (premultiplied ARGB32,
+// uncompressed, read in place); a null image when they are not there whole.
+QImage rawPixels(const QString& raw, QSize pixels) {
+    const QResource resource(raw);
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes)
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytes)
         return QImage();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.sizeInBytes() != bytes)
         return QImage();
-    std::memcpy(image.bits(), raw.data(), size_t(bytes));
+    std::memcpy(image.bits(), resource.data(), size_t(bytes));
     return image;
 }
 
@@ -105,11 +106,8 @@ QPixmap PictureBox::render(const QString& resource, QSize size, qreal ratio) {
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     QPixmap pixmap;
-    const QString png = prerendered(resource, size * ratio);
-    // The raw pixels beside the PNG are taken as they are; the PNG, stored
-    // uncompressed, is read in place, without opening a file.
-    QImage image = png.isEmpty() ? QImage() : rawPixels(png, size * ratio);
-    if (!png.isEmpty() && (!image.isNull() || image.loadFromData(QResource(png).uncompressedData(), "PNG"))) {
+    const QString raw = prerendered(resource, size * ratio);
+    if (QImage image = raw.isEmpty() ? QImage() : rawPixels(raw, size * ratio); !image.isNull()) {
         pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);
     } else if (QSvgRenderer renderer(resource); renderer.isValid() && !size.isEmpty()) {
@@ -130,11 +128,11 @@ QString PictureBox::prerendered(const QString& resource, QSize pixels) {
     const QLatin1String svg(".svg");
     if (!resource.startsWith(QLatin1String(":/")) || !resource.endsWith(svg) || pixels.isEmpty())
         return QString();
-    const QString png = QStringLiteral(":/rendered/%1/%2x%3.png")
+    const QString raw = QStringLiteral(":/rendered/%1/%2x%3.argb")
                             .arg(QStringView(resource).mid(2).chopped(svg.size()))
                             .arg(pixels.width())
                             .arg(pixels.height());
-    return resourceExists(png) ? png : QString();
+    return resourceExists(raw) ? raw : QString();
 }
 
 QIcon PictureBox::icon(const QString& resource) {

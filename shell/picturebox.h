@@ -19,11 +19,11 @@ public:
     // True when the resource exists and renders.
     bool hasPicture() const;
 
-    // Drawn from the PNG made at build time when there is one of this size,
-    // else from the SVG.
+    // Drawn from the pixels drawn at build time when there are some of this
+    // size, else from the SVG.
     static QPixmap render(const QString& resource, QSize size, qreal ratio);
-    // The build-time PNG of an SVG resource at this size in device pixels, or
-    // an empty string when there is none.
+    // The build-time drawing (raw pixels) of an SVG resource at this size in
+    // device pixels, or an empty string when there is none.
     static QString prerendered(const QString& resource, QSize pixels);
     // An icon drawn from the same cache: a button icon is parsed and rendered
     // once per size for the whole program, however often its screen reopens.

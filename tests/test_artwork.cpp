@@ -1,6 +1,7 @@
 // Every picture and icon a screen shows resolves to a drawn image of its
 // designed size, and every artwork file is credited with its licence.
 #include "shell/picturebox.h"
+#include "shell/styleimages.h"
 #include "tests/screentest.h"
 
 #include <QDirIterator>
@@ -10,8 +11,12 @@
 #include <QLabel>
 #include <QMap>
 #include <QPainter>
+#include <QResource>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <memory>
 
 using namespace screentest;
 
@@ -26,7 +31,7 @@ bool drawn(const QImage& image) {
     return false;
 }
 
-// The SVG drawn as the program draws it, without the build-time PNGs.
+// The SVG drawn as the program draws it, without the build-time drawings.
 QImage drawnFromSvg(const QString& resource, QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -37,24 +42,28 @@ QImage drawnFromSvg(const QString& resource, QSize pixels) {
     return image;
 }
 
-// Empty when the build-time PNG for the icon at this size exists and shows
-// what its SVG shows; a stale or misdrawn PNG would show on every start.
+// Empty when the build-time drawing of the icon at this size exists and shows
+// what its SVG shows; a stale or misdrawn one would show on every start.
 QString checkPrerendered(const QString& what, const QString& resource, QSize pixels) {
-    const QString png = tarnovel::PictureBox::prerendered(resource, pixels);
+    const QString raw = tarnovel::PictureBox::prerendered(resource, pixels);
     const QString where =
         QStringLiteral("%1: %2 at %3x%4").arg(what, resource).arg(pixels.width()).arg(pixels.height());
-    if (png.isEmpty())
-        return where + QStringLiteral(" has no PNG (add the size to resources/CMakeLists.txt)");
-    const QImage drawn = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (raw.isEmpty())
+        return where +
+               QStringLiteral(" was not drawn at build time (add the size to resources/CMakeLists.txt)");
+    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    if (QResource(raw).size() != bytes)
+        return where + QStringLiteral(": %1 bytes of pixels, not %2").arg(QResource(raw).size()).arg(bytes);
+    const QImage drawn = tarnovel::PictureBox::render(resource, pixels, 1.0).toImage();
     const QImage svg = drawnFromSvg(resource, pixels);
     if (drawn.size() != pixels)
-        return where + QStringLiteral(": PNG is %1x%2").arg(drawn.width()).arg(drawn.height());
+        return where + QStringLiteral(": drawn at %1x%2").arg(drawn.width()).arg(drawn.height());
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) {
             const QRgb a = drawn.pixel(x, y), b = svg.pixel(x, y);
             if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 ||
                 qAbs(qBlue(a) - qBlue(b)) > 2 || qAbs(qAlpha(a) - qAlpha(b)) > 2)
-                return where + QStringLiteral(": PNG differs from the SVG at %1,%2").arg(x).arg(y);
+                return where + QStringLiteral(": differs from the SVG at %1,%2").arg(x).arg(y);
         }
     return QString();
 }
@@ -77,6 +86,10 @@ private slots:
     void topicIconsReadable();
     void oneBackIconSize();
     void aboutShowsTheCredits();
+    void groupBoxPictureAsQtReadsIt();
+    void groupBoxFrameAsFusionDrawsIt_data();
+    void groupBoxFrameAsFusionDrawsIt();
+    void startNeedsNoImagePlugin();
 };
 
 void TestArtwork::everySlotDrawn_data() {
@@ -130,7 +143,7 @@ void TestArtwork::everySlotDrawn() {
 }
 
 // Every icon a screen shows, on a box or a button, at 1x and 2x, is taken
-// from a PNG drawn at build time, so no SVG is parsed to show a screen.
+// from pixels drawn at build time, so no SVG is parsed to show a screen.
 void TestArtwork::iconsPrerendered() {
     QFETCH(QString, form);
     tarnovel::Screen* s = open(form);
@@ -160,7 +173,7 @@ void TestArtwork::windowIconPrerendered() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
-// A size no PNG was drawn for still shows the icon, drawn from its SVG.
+// A size not drawn at build time still shows the icon, drawn from its SVG.
 void TestArtwork::otherSizesDrawnFromSvg() {
     const QString resource = QStringLiteral(":/icons/go.svg");
     const QSize size(23, 19);
@@ -168,26 +181,26 @@ void TestArtwork::otherSizesDrawnFromSvg() {
     const QPixmap p = tarnovel::PictureBox::render(resource, size, 1.0);
     QCOMPARE(p.size(), size);
     QCOMPARE(p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawnFromSvg(resource, size));
-    // And a PNG-backed size keeps the box's logical size at 2x.
+    // And a size drawn at build time keeps the box's logical size at 2x.
     const QPixmap twice = tarnovel::PictureBox::render(resource, QSize(48, 48), 2.0);
     QCOMPARE(twice.size(), QSize(96, 96));
     QCOMPARE(twice.deviceIndependentSize(), QSizeF(48, 48));
 }
 
-// What the screens show at a build-time size, read from the raw pixels beside
-// each PNG, is exactly the SVG's drawing: neither stale nor garbled.
+// What the screens show at a build-time size, read from its raw pixels, is
+// exactly the SVG's drawing: neither stale nor garbled.
 void TestArtwork::prerenderedShownAsDrawn() {
     QStringList faults;
     int count = 0;
-    QDirIterator it(QStringLiteral(":/rendered"), {QStringLiteral("*.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/rendered"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString png = it.next();
+        const QString raw = it.next();
+        QVERIFY2(raw.endsWith(QLatin1String(".argb")), qPrintable(raw));
         const QStringList size = it.fileInfo().completeBaseName().split('x');
         QCOMPARE(size.size(), 2);
         const QSize pixels(size[0].toInt(), size[1].toInt());
         const QString svg = QStringLiteral(":/") + it.fileInfo().path().mid(11) + QStringLiteral(".svg");
-        QCOMPARE(tarnovel::PictureBox::prerendered(svg, pixels), png);
+        QCOMPARE(tarnovel::PictureBox::prerendered(svg, pixels), raw);
         ++count;
         if (tarnovel::PictureBox::render(svg, pixels, 1.0).toImage() != drawnFromSvg(svg, pixels))
             faults << QStringLiteral("%1 at %2x%3").arg(svg).arg(pixels.width()).arg(pixels.height());
@@ -287,4 +300,55 @@ void TestArtwork::aboutShowsTheCredits() {
 }
 
 QTEST_MAIN(TestArtwork)
+// The group box frame is decoded without Qt's image reader; it must be the
+// very picture Qt's reader gives.
+void TestArtwork::groupBoxPictureAsQtReadsIt() {
+    const QImage ours = tarnovel::styleimages::groupBoxFrameImage();
+    const QImage qts(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QVERIFY(!ours.isNull());
+    QCOMPARE(ours, qts.convertToFormat(ours.format()));
+}
+
+void TestArtwork::groupBoxFrameAsFusionDrawsIt_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("titled") << QStringLiteral("ปริมาตรน้ำในตู้") << false << 1.0;
+    QTest::newRow("titled 2x") << QStringLiteral("ปริมาตรน้ำในตู้") << false << 2.0;
+    QTest::newRow("untitled") << QString() << false << 1.0;
+    QTest::newRow("untitled 2x") << QString() << false << 2.0;
+    QTest::newRow("untitled, checkable") << QString() << true << 1.0;
+}
+
+// The program's style draws group box frames itself; they must look exactly
+// as the Fusion style under it draws them.
+void TestArtwork::groupBoxFrameAsFusionDrawsIt() {
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(qreal, ratio);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QImage drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.resize(180, 90);
+        if (i == 1)
+            box.setStyle(fusion.get());
+        QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        box.render(&image);
+        drawn[i] = image;
+    }
+    QCOMPARE(drawn[0], drawn[1]);
+}
+
+// Showing and painting the home menu loads no image plugin: each would be a
+// library read at every start for nothing the screens show.
+void TestArtwork::startNeedsNoImagePlugin() {
+    const ChildRun run = runChild({"plugins", "close:home"});
+    QCOMPARE(lineStarting(run, "plugins: "), QString("none"));
+    QCOMPARE(run.lines.last(), QString("ended 0"));
+}
+
 #include "test_artwork.moc"

@@ -10,6 +10,8 @@
 //   answer:HOW          answer the next input error box: retry, cancel,
 //                       escape or close; the box is described on stdout
 //   check               print the open screens: "running: a b c"
+//   plugins             paint the open screens, then print the image and
+//                       icon plugins loaded so far: "plugins: a b" (or none)
 // When its event loop returns N the program prints "windows shown: W" (the
 // windows still visible) and "ended N"; it prints "still running" (exit code
 // 3) when nothing ended it within a few seconds.
@@ -24,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +120,18 @@ void run(const QString& step) {
         answerBox(part.value(1));
     } else if (verb == QLatin1String("check")) {
         say("running: " + openScreens().join(QLatin1Char(' ')));
+    } else if (verb == QLatin1String("plugins")) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->grab();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QStringList loaded;
+        if (maps.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : maps.readAll().split('\n'))
+                if (line.contains("/imageformats/") || line.contains("/iconengines/"))
+                    loaded << QString::fromLatin1(line.mid(line.lastIndexOf('/') + 1));
+        loaded.removeDuplicates();
+        say("plugins: " + (loaded.isEmpty() ? QStringLiteral("none") : loaded.join(QLatin1Char(' '))));
     } else {
         say("unknown step " + step);
     }
