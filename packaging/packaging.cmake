@@ -80,8 +80,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the libraries the program links to, Qt's among them
-# (libqt6svg6 also carries the SVG icon engine that draws every icon). What is
+# dpkg-shlibdeps finds the libraries the program links to: Qt's, and libpng,
+# which reads the style's group box picture. What is
 # loaded at run time or only looked up by name is set here: libthai breaks
 # Thai lines, libcups is opened at the first print, and the screens are
 # designed for the fonts of fonts-thai-tlwg.
@@ -93,6 +93,6 @@ if(TARNOVEL_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), ${tarnovel_runtime_depends}")
+libqt6printsupport6 (>= 6.4), libpng16-16, ${tarnovel_runtime_depends}")
 endif()
 include(CPack)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     build-essential cmake ninja-build
-    qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev libpng-dev
     # the program's own Thai break dictionary, and the test that compares it
     libthai-data libdatrie1-bin libthai-dev pkg-config
     # run: Qt's platform plugins, SVG pictures, Thai fonts and line breaking
