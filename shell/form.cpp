@@ -71,18 +71,20 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
     return nullptr;
 }
 
-// The height a label's text needs: wrapped to the width, or on one line.
-// Laying out Thai text is the dearest part of building a screen, and the
-// answer depends only on text, font and width, so each is worked out once
-// however often its screen reopens.
-int textHeight(const QLabel* label, int width) {
-    static QHash<QString, int> known;
-    const QString key = QString::number(label->wordWrap() ? width : -1) + QLatin1Char('|') +
-                        label->font().key() + QLatin1Char('|') + label->text();
-    auto it = known.constFind(key);
-    if (it == known.constEnd())
-        it = known.insert(key, label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height());
-    return *it;
+// What a label's height depends on. Fonts are kept as the few properties
+// the screens vary, not as QFont: a QFont outliving the application would
+// release its font engines after Qt has torn them down.
+struct LabelKey {
+    QString text;
+    QStringList families;
+    qreal points;
+    int weight;
+    int width;
+    bool operator==(const LabelKey&) const = default;
+};
+
+size_t qHash(const LabelKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.families, k.points, k.weight, k.width);
 }
 
 // A picture button shows its icon large when the caption leaves room for it,
@@ -295,6 +297,19 @@ QString controlText(const Control& c, const TextTable& texts) {
     if (c.text[0] == '@')
         return texts.value(QString::fromLatin1(c.text + 1));
     return QString::fromUtf8(c.text);
+}
+
+int textHeight(const QLabel* label, int width) {
+    // Laying out Thai text is the dearest part of building a screen, and the
+    // answer depends only on text, font and width.
+    static QHash<LabelKey, int> known;
+    const QFont& font = label->font();
+    const LabelKey key{label->text(), font.families(), font.pointSizeF(), font.weight(),
+                       label->wordWrap() ? width : -1};
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height());
+    return *it;
 }
 
 void buildControls(QWidget* root, std::span<const Control> controls, const TextTable& texts,

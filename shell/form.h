@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <span>
 
+class QLabel;
+
 namespace tarnovel {
 
 enum class Kind {
@@ -54,6 +56,11 @@ struct Control {
     unsigned flags = 0;
     const char* image = nullptr; // resource path of a button icon, picture or icon
 };
+
+// The height a label's text needs: wrapped to the width, or on one line.
+// Each text, font and width is laid out once, however often its screen
+// reopens.
+int textHeight(const QLabel* label, int width);
 
 // Builds the controls in order (a holder before what it holds) under root.
 // Labels whose wrapped text needs more height than designed grow downwards so

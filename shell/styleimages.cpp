@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
@@ -69,9 +70,16 @@ QImage groupBoxFrameImage() {
 
 bool drawGroupBoxFrame(const QStyle* base, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) {
-    static const QImage image = groupBoxFrameImage();
-    if (image.isNull())
-        return false;
+    // Decoded once, kept where Fusion keeps its own: the pixmap cache, which
+    // goes with the application.
+    static const QString key = QStringLiteral("tarnovel_groupbox");
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(groupBoxFrameImage());
+        if (pixmap.isNull())
+            return false;
+        QPixmapCache::insert(key, pixmap);
+    }
     // As Fusion places it: below the title line, or near the top when the
     // box has neither title nor check box.
     int topMargin = groupBoxTopMargin;
@@ -79,8 +87,7 @@ bool drawGroupBoxFrame(const QStyle* base, const QStyleOption* option, QPainter*
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin +=
             qMax(base->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6),
-                      QPixmap::fromImage(image));
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), pixmap);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "treatment/caution.h"
 
+#include "shell/form.h"
 #include "shell/navigation.h"
 #include "shell/texts.h"
 
@@ -22,7 +23,7 @@ constexpr int markSide = 255, markGap = 60;
 void fitInBox(QLabel* label, QFont font) {
     constexpr qreal smallest = 7.0;
     label->setFont(font);
-    while (label->heightForWidth(label->width()) > label->height() && font.pointSizeF() > smallest) {
+    while (textHeight(label, label->width()) > label->height() && font.pointSizeF() > smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         label->setFont(font);
     }
@@ -126,7 +127,7 @@ void Cautions::refresh() {
     label_->setPalette(palette);
     label_->setText(text);
     label_->setFont(font);
-    if (font.bold() && label_->heightForWidth(label_->width()) > label_->height())
+    if (font.bold() && textHeight(label_, label_->width()) > label_->height())
         font.setBold(false);
     fitInBox(label_, font);
 }
