@@ -81,10 +81,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the program links to: Qt's, and libpng,
-# which reads the style's group box picture. What is
-# loaded at run time or only looked up by name is set here: libthai breaks
-# Thai lines, libcups is opened at the first print, and the screens are
-# designed for the fonts of fonts-thai-tlwg.
+# which reads the style's group box picture. What is loaded at run time or
+# only looked up by name is set here: libthai breaks Thai lines, libcups is
+# opened at the first print, and the screens are designed for the fonts of
+# fonts-thai-tlwg.
 set(tarnovel_runtime_depends "fonts-thai-tlwg, libthai0, libcups2")
 find_program(TARNOVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TARNOVEL_DPKG_SHLIBDEPS)

@@ -216,11 +216,12 @@ void drawTextWithWholeSaraAm(QPainter& painter, const QPointF& at, const QString
     QTextLine line = layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>();
+    QList<SaraAmParts> parts; // copies: a later look-up may move the cache's own
     QList<QList<Cluster>> clusters;
     bool any = false;
     for (const QGlyphRun& run : runs) {
-        clusters << (madeUp(run.rawFont(), font) ? QList<Cluster>()
-                                                 : clustersIn(run, partsOf(run.rawFont())));
+        parts << partsOf(run.rawFont());
+        clusters << (madeUp(run.rawFont(), font) ? QList<Cluster>() : clustersIn(run, parts.last()));
         any = any || !clusters.last().isEmpty();
     }
     if (!any) {
@@ -229,7 +230,7 @@ void drawTextWithWholeSaraAm(QPainter& painter, const QPointF& at, const QString
     }
     const QPointF origin = at - QPointF(line.x(), line.y() + line.ascent());
     for (qsizetype r = 0; r < runs.size(); ++r)
-        drawRun(painter, origin, runs[r], partsOf(runs[r].rawFont()), clusters[r]);
+        drawRun(painter, origin, runs[r], parts[r], clusters[r]);
 }
 
 } // namespace tarnovel

@@ -299,7 +299,6 @@ void TestArtwork::aboutShowsTheCredits() {
     QCOMPARE(shown->text(), given.join('\n'));
 }
 
-QTEST_MAIN(TestArtwork)
 // The group box frame is decoded without Qt's image reader; it must be the
 // very picture Qt's reader gives.
 void TestArtwork::groupBoxPictureAsQtReadsIt() {
@@ -351,4 +350,5 @@ void TestArtwork::startNeedsNoImagePlugin() {
     QCOMPARE(run.lines.last(), QString("ended 0"));
 }
 
+QTEST_MAIN(TestArtwork)
 #include "test_artwork.moc"

@@ -167,6 +167,19 @@ int misplacedPixels(const QImage& a, const QImage& b) {
     return misplaced;
 }
 
+// Saves s's page as Save as PDF does, at a fixed moment.
+bool savedAtFixedTime(Screen* s, const QString& path) {
+    return tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41}));
+}
+
+// Whether one of the words holds part, both read through as (as they are
+// when as is null).
+bool someWordHolds(const QStringList& words, const QString& part, QString (*as)(const QString&) = nullptr) {
+    const auto read = [as](const QString& text) { return as ? as(text) : text; };
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString& word) { return read(word).contains(read(part)); });
+}
+
 enum class Setup { None, Ich, IchHith, Aquarium };
 
 // Puts a screen in a known state; returns it.
@@ -408,7 +421,7 @@ void TestSaving::savesOneSearchablePage() {
     QTemporaryDir dir;
     const QString path = dir.filePath(tarnovel::pdfFileName(s->title(), QDate(2026, 12, 12)));
     Answer boxes(QMessageBox::Ok);
-    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    QVERIFY(savedAtFixedTime(s, path));
     QCOMPARE(boxes.names, QStringList());
     QCOMPARE(allFields(s), before);
     QCOMPARE(filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
@@ -492,13 +505,11 @@ void TestSaving::compoundsAreWholeWords() {
     Screen* s = prepare(form, Setup(setup));
     QTemporaryDir dir;
     const QString path = dir.filePath("page.pdf");
-    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    QVERIFY(savedAtFixedTime(s, path));
     const QStringList words = pdfWords(path);
     QVERIFY(!words.isEmpty());
-    QVERIFY2(
-        std::any_of(words.begin(), words.end(),
-                    [&](const QString& word) { return searchable(word).contains(searchable(compound)); }),
-        qPrintable("no word holds " + compound + " in: " + words.join(' ')));
+    QVERIFY2(someWordHolds(words, compound, searchable),
+             qPrintable("no word holds " + compound + " in: " + words.join(' ')));
 }
 
 void TestSaving::saraAmReadsWhole_data() {
@@ -524,13 +535,12 @@ void TestSaving::saraAmReadsWhole() {
     Screen* s = prepare(form, Setup(setup));
     QTemporaryDir dir;
     const QString path = dir.filePath("page.pdf");
-    QVERIFY(tarnovel::savePdfFile(s->client(), path, s->title(), s, QDateTime({2026, 12, 12}, {9, 41})));
+    QVERIFY(savedAtFixedTime(s, path));
     const QString raw = run("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"});
     QVERIFY2(raw.contains(word), qPrintable(raw));
     QVERIFY2(!raw.contains(QChar(0x0E4D)), qPrintable(raw));
     const QStringList words = pdfWords(path);
-    QVERIFY2(std::any_of(words.begin(), words.end(), [&](const QString& w) { return w.contains(word); }),
-             qPrintable("no word holds " + word + " in: " + words.join(' ')));
+    QVERIFY2(someWordHolds(words, word), qPrintable("no word holds " + word + " in: " + words.join(' ')));
 }
 
 void TestSaving::saraAmLooksAsDrawn_data() {
