@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -21,6 +22,13 @@ const QString groupBoxPicture =
     QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 // Fusion's space above a group box frame, below the title line.
 constexpr int groupBoxTopMargin = 3;
+
+// Rows of the painter's space that make up to 64 device rows, well under the
+// 96 at which the raster engine hands a fill to other threads.
+int rowsPerBand(const QTransform& toDevice) {
+    const qreal scale = qMax(qAbs(toDevice.m22()), qAbs(toDevice.m12()));
+    return qMax(1, int(64 / qMax(scale, qreal(1) / 64)));
+}
 
 } // namespace
 
@@ -87,7 +95,24 @@ bool drawGroupBoxFrame(const QStyle* base, const QStyleOption* option, QPainter*
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin +=
             qMax(base->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), pixmap);
+    const QRect target = option->rect.adjusted(0, topMargin, 0, 0);
+    // Qt's raster engine splits a stretched picture of 96 or more rows across
+    // its thread pool and waits for it; starting and waking those threads
+    // costs more than the fill (3 ms of the first paint of the home menu).
+    // Drawn through bands of fewer rows, the same pixels are filled here.
+    const int bandRows = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster
+                             ? rowsPerBand(painter->deviceTransform())
+                             : target.height();
+    for (int top = target.top(); top <= target.bottom(); top += bandRows) {
+        const bool whole = top == target.top() && bandRows >= target.height();
+        if (!whole) {
+            painter->save();
+            painter->setClipRect(QRect(target.left(), top, target.width(), bandRows), Qt::IntersectClip);
+        }
+        qDrawBorderPixmap(painter, target, QMargins(6, 6, 6, 6), pixmap);
+        if (!whole)
+            painter->restore();
+    }
     return true;
 }
 

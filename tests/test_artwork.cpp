@@ -90,6 +90,7 @@ private slots:
     void groupBoxFrameAsFusionDrawsIt_data();
     void groupBoxFrameAsFusionDrawsIt();
     void startNeedsNoImagePlugin();
+    void firstPaintStartsNoThread();
 };
 
 void TestArtwork::everySlotDrawn_data() {
@@ -311,12 +312,19 @@ void TestArtwork::groupBoxPictureAsQtReadsIt() {
 void TestArtwork::groupBoxFrameAsFusionDrawsIt_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("titled") << QStringLiteral("ปริมาตรน้ำในตู้") << false << 1.0;
-    QTest::newRow("titled 2x") << QStringLiteral("ปริมาตรน้ำในตู้") << false << 2.0;
-    QTest::newRow("untitled") << QString() << false << 1.0;
-    QTest::newRow("untitled 2x") << QString() << false << 2.0;
-    QTest::newRow("untitled, checkable") << QString() << true << 1.0;
+    const QString title = QStringLiteral("ปริมาตรน้ำในตู้");
+    const QSize small(180, 90), tall(240, 333);
+    QTest::newRow("titled") << title << false << small << 1.0;
+    QTest::newRow("titled 2x") << title << false << small << 2.0;
+    QTest::newRow("untitled") << QString() << false << small << 1.0;
+    QTest::newRow("untitled 2x") << QString() << false << small << 2.0;
+    QTest::newRow("untitled, checkable") << QString() << true << small << 1.0;
+    // Taller than one band of the frame's drawing, at every scale.
+    QTest::newRow("tall") << title << false << tall << 1.0;
+    QTest::newRow("tall 1.5x") << title << false << tall << 1.5;
+    QTest::newRow("tall 2x") << title << false << tall << 2.0;
 }
 
 // The program's style draws group box frames itself; they must look exactly
@@ -324,13 +332,14 @@ void TestArtwork::groupBoxFrameAsFusionDrawsIt_data() {
 void TestArtwork::groupBoxFrameAsFusionDrawsIt() {
     QFETCH(QString, title);
     QFETCH(bool, checkable);
+    QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QImage drawn[2];
     for (int i = 0; i < 2; ++i) {
         QGroupBox box(title);
         box.setCheckable(checkable);
-        box.resize(180, 90);
+        box.resize(size);
         if (i == 1)
             box.setStyle(fusion.get());
         QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -347,6 +356,14 @@ void TestArtwork::groupBoxFrameAsFusionDrawsIt() {
 void TestArtwork::startNeedsNoImagePlugin() {
     const ChildRun run = runChild({"plugins", "close:home"});
     QCOMPARE(lineStarting(run, "plugins: "), QString("none"));
+    QCOMPARE(run.lines.last(), QString("ended 0"));
+}
+
+// Painting the home menu starts no thread: the raster engine hands large
+// picture fills to a thread pool, and starting it cost more than the fills.
+void TestArtwork::firstPaintStartsNoThread() {
+    const ChildRun run = runChild({"threads", "close:home"});
+    QCOMPARE(lineStarting(run, "threads: "), QString("1"));
     QCOMPARE(run.lines.last(), QString("ended 0"));
 }
 

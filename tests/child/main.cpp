@@ -12,6 +12,8 @@
 //   check               print the open screens: "running: a b c"
 //   plugins             paint the open screens, then print the image and
 //                       icon plugins loaded so far: "plugins: a b" (or none)
+//   threads             paint the open screens, then print the number of
+//                       the process's threads: "threads: 1"
 // When its event loop returns N the program prints "windows shown: W" (the
 // windows still visible) and "ended N"; it prints "still running" (exit code
 // 3) when nothing ended it within a few seconds.
@@ -26,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,6 +101,12 @@ void answerBox(const QString& how) {
     poll->start(20);
 }
 
+void paintOpenScreens() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->grab();
+}
+
 void run(const QString& step) {
     const QStringList part = step.split(QLatin1Char(':'));
     const QString verb = part.value(0);
@@ -120,10 +129,12 @@ void run(const QString& step) {
         answerBox(part.value(1));
     } else if (verb == QLatin1String("check")) {
         say("running: " + openScreens().join(QLatin1Char(' ')));
+    } else if (verb == QLatin1String("threads")) {
+        paintOpenScreens();
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        say("threads: " + QString::number(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()));
     } else if (verb == QLatin1String("plugins")) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->grab();
+        paintOpenScreens();
         QFile maps(QStringLiteral("/proc/self/maps"));
         QStringList loaded;
         if (maps.open(QIODevice::ReadOnly))
