@@ -52,7 +52,14 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' '
 if ((xvfb)) && command -v xvfb-run >/dev/null; then
     echo
     echo "# The same on an X server (Xvfb, xcb platform)"
-    on_x=(xvfb-run -a -n "${XVFB_SERVERNUM:-99}" -s "-screen 0 1280x1024x24")
+    # As on a desktop: the X server keeps running between programs (Xvfb
+    # would otherwise reset itself when its last client leaves, about 45 ms
+    # that the next start waits for) and a session bus is there (without one
+    # Qt has libdbus start a bus through dbus-launch at every start).
+    on_x=(xvfb-run -a -n "${XVFB_SERVERNUM:-99}" -s "-noreset -screen 0 1280x1024x24")
+    if command -v dbus-run-session >/dev/null; then
+        on_x+=(dbus-run-session --)
+    fi
     QT_QPA_PLATFORM=xcb "${on_x[@]}" "$bin/tarnovel-bench-startup" --runs "$start_runs"
     QT_QPA_PLATFORM=xcb "${on_x[@]}" \
         "$bin/tarnovel-bench-switch" --switches "$((switches / 2))" --presses "$((presses / 5))"

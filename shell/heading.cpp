@@ -1,5 +1,7 @@
 #include "shell/heading.h"
 
+#include "shell/styleimages.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
@@ -33,6 +35,16 @@ public:
             return r;
         const QFontMetrics m(headingFont(widget));
         return {r.left(), 0, m.horizontalAdvance(box->text) + m.averageCharWidth(), m.height()};
+    }
+
+    // The frame as the program's style draws it, without Qt's image plugins
+    // or its fill threads; see styleimages.h.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox &&
+            styleimages::drawGroupBoxFrame(baseStyle(), option, painter, widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,

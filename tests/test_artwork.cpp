@@ -68,6 +68,14 @@ QString checkPrerendered(const QString& what, const QString& resource, QSize pix
     return QString();
 }
 
+void addStartSteps() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("home") << QStringList{QStringLiteral("close:home")};
+    // ich has a heading, a frame drawn through a style of its own.
+    QTest::newRow("home, then ich") << QStringList{QStringLiteral("press:home:Command1"),
+                                                   QStringLiteral("close:ich")};
+}
+
 } // namespace
 
 class TestArtwork : public QObject {
@@ -89,6 +97,7 @@ private slots:
     void groupBoxPictureAsQtReadsIt();
     void groupBoxFrameAsFusionDrawsIt_data();
     void groupBoxFrameAsFusionDrawsIt();
+    void startNeedsNoImagePlugin_data() { addStartSteps(); }
     void startNeedsNoImagePlugin();
     void firstPaintStartsNoThread();
 };
@@ -351,10 +360,12 @@ void TestArtwork::groupBoxFrameAsFusionDrawsIt() {
     QCOMPARE(drawn[0], drawn[1]);
 }
 
-// Showing and painting the home menu loads no image plugin: each would be a
-// library read at every start for nothing the screens show.
+// Showing and painting the screens loads no image plugin: each would be a
+// library read for nothing the screens show.
 void TestArtwork::startNeedsNoImagePlugin() {
-    const ChildRun run = runChild({"plugins", "close:home"});
+    QFETCH(QStringList, steps);
+    steps.insert(steps.size() - 1, QStringLiteral("plugins"));
+    const ChildRun run = runChild(steps);
     QCOMPARE(lineStarting(run, "plugins: "), QString("none"));
     QCOMPARE(run.lines.last(), QString("ended 0"));
 }
