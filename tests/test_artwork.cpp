@@ -334,6 +334,12 @@ void TestArtwork::groupBoxFrameAsFusionDrawsIt_data() {
     QTest::newRow("tall") << title << false << tall << 1.0;
     QTest::newRow("tall 1.5x") << title << false << tall << 1.5;
     QTest::newRow("tall 2x") << title << false << tall << 2.0;
+    // Wider and taller than the pieces the middle is drawn in.
+    QTest::newRow("large") << QString() << false << QSize(420, 300) << 1.0;
+    QTest::newRow("large 2x") << QString() << false << QSize(420, 300) << 2.0;
+    QTest::newRow("large 3x") << QString() << false << QSize(420, 300) << 3.0;
+    // Smaller than the picture's corners.
+    QTest::newRow("tiny") << QString() << false << QSize(10, 12) << 1.0;
 }
 
 // The program's style draws group box frames itself; they must look exactly
