@@ -6,8 +6,9 @@
 // deleted. The baseline does the same with bare QMainWindows holding the
 // same number of widgets of the same Qt classes at the same places (copied
 // from the live screens), with placeholder captions and no icons, pictures
-// or texts from the resources. Program and baseline switches alternate in
-// blocks so that both see the same machine.
+// or texts from the resources, drawn with Qt's Fusion style as a bare Qt
+// program draws them. Program and baseline switches alternate in blocks so
+// that both see the same machine.
 #include "app/forms.h"
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
@@ -27,6 +28,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
@@ -118,6 +121,23 @@ Blueprint blueprintOf(const Screen* s) {
     return b;
 }
 
+// Qt's own Fusion style, as a bare Qt program draws with it; the program's
+// style (set on the application) must not draw the baseline.
+QStyle* bareStyle() {
+    static QStyle* style = [] {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(qApp);
+        return fusion;
+    }();
+    return style;
+}
+
+void setBareStyle(QWidget* root) {
+    root->setStyle(bareStyle());
+    for (QWidget* w : root->findChildren<QWidget*>())
+        w->setStyle(bareStyle());
+}
+
 // With realTexts the widgets show the program's own captions and texts in
 // its fonts, wrapped where it wraps them: what Qt alone spends on the same
 // Thai text. Otherwise they show short placeholders.
@@ -172,6 +192,7 @@ QMainWindow* buildBare(const Blueprint& b, bool realTexts) {
     // plain widgets, so the counts match.
     for (int missing = b.widgets - widgetCount(window); missing > 0; --missing)
         new QWidget(client);
+    setBareStyle(window);
     return window;
 }
 
@@ -477,7 +498,8 @@ int main(int argc, char** argv) {
     std::printf(".\n\n");
     std::printf(
         "Bare Qt: the same widgets with short Latin placeholders. Bare Qt, same texts: the same "
-        "widgets showing the program's own Thai texts in its fonts (no icons, pictures or resources).\n\n");
+        "widgets showing the program's own Thai texts in its fonts (no icons, pictures or resources). "
+        "They draw with Qt's Fusion style, the program with its own style built on it.\n\n");
     std::printf("| measure | tarnovel | bare Qt | ratio | bare Qt, same texts | ratio | goal | |\n"
                 "|---|---:|---:|---:|---:|---:|---:|---|\n");
     printSwitchRow("round trip", program.total, bare.total, texts.total, 16, 1.0);
