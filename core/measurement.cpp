@@ -91,19 +91,18 @@ double readRadix(Cursor& c, int radix) {
 // keeps the conversion exact while bounding the text we build.
 constexpr long exponentLimit = 100000;
 
-} // namespace
-
-double readNumber(std::u16string_view text) {
-    Cursor c(text);
+double readFrom(Cursor& c, bool& gotDigits) {
     if (c.peek() == u'&') {
         c.next();
         const char16_t kind = c.peek();
         if (kind == u'H' || kind == u'h') {
             c.next();
+            gotDigits = hexValue(c.peek()) >= 0;
             return readRadix(c, 16);
         }
         if (kind == u'O' || kind == u'o') {
             c.next();
+            gotDigits = c.peek() >= u'0' && c.peek() <= u'7';
             return readRadix(c, 8);
         }
         return 0;
@@ -137,6 +136,7 @@ double readNumber(std::u16string_view text) {
     }
     if (!anyDigit)
         return 0;
+    gotDigits = true;
 
     long exponent = 0;
     const char16_t e = c.peek();
@@ -175,6 +175,21 @@ double readNumber(std::u16string_view text) {
             value = 0;
     }
     return negative ? -value : value;
+}
+
+} // namespace
+
+Reading readText(std::u16string_view text) {
+    Cursor c(text);
+    const bool blank = c.atEnd();
+    bool gotDigits = false;
+    const double value = readFrom(c, gotDigits);
+    // "-" or "." alone run to the end without a digit: nothing was read.
+    return {value, blank || (c.atEnd() && gotDigits)};
+}
+
+double readNumber(std::u16string_view text) {
+    return readText(text).value;
 }
 
 float readMeasurement(std::u16string_view text) {

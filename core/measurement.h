@@ -11,6 +11,15 @@ namespace tarnovel {
 // with no leading number reads as 0. Never fails.
 double readNumber(std::u16string_view text);
 
+// A reading and whether it took the whole text: "1,5" reads as 1 and "12abc"
+// as 12, and neither is taken whole; blanks never count against it. A text
+// with something in it but no number ("-", "abc") is not taken whole either.
+struct Reading {
+    double value = 0;
+    bool whole = true;
+};
+Reading readText(std::u16string_view text);
+
 // readNumber rounded to single precision; beyond the single range it is
 // infinite, which the volume check reports as out of range.
 float readMeasurement(std::u16string_view text);

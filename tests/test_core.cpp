@@ -37,6 +37,8 @@ private slots:
     void reading_data();
     void reading();
     void readingRoundsToSingle();
+    void takenWhole_data();
+    void takenWhole();
     void readingBeyondSingle_data();
     void readingBeyondSingle();
     void format_data();
@@ -101,6 +103,42 @@ void TestCore::reading() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(read(text), expected);
+}
+
+void TestCore::takenWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("plain") << "2.5" << 2.5 << true;
+    QTest::newRow("blanks anywhere") << " 1 2\t" << 12.0 << true;
+    QTest::newRow("empty") << "" << 0.0 << true;
+    QTest::newRow("only blanks") << "   " << 0.0 << true;
+    QTest::newRow("exponent") << "1.5E+2" << 150.0 << true;
+    QTest::newRow("hexadecimal") << "&HFF" << 255.0 << true;
+    QTest::newRow("octal") << "&O17" << 15.0 << true;
+    QTest::newRow("comma") << "1,5" << 1.0 << false;
+    QTest::newRow("letters after") << "12abc" << 12.0 << false;
+    QTest::newRow("second point") << "24.5.1" << 24.5 << false;
+    QTest::newRow("unit") << "5 m" << 5.0 << false;
+    QTest::newRow("letters") << "abc" << 0.0 << false;
+    QTest::newRow("sign alone") << "-" << 0.0 << false;
+    QTest::newRow("point alone") << "." << 0.0 << false;
+    QTest::newRow("ampersand alone") << "&" << 0.0 << false;
+    QTest::newRow("hexadecimal with no digit") << "&H" << 0.0 << false;
+    QTest::newRow("hexadecimal then more") << "&H1G" << 1.0 << false;
+    QTest::newRow("exponent with no digit") << "2E" << 2.0 << true;
+}
+
+// Whether the reading took the text whole, and the same value as readNumber.
+void TestCore::takenWhole() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(bool, whole);
+    const Reading r =
+        readText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    QCOMPARE(r.value, value);
+    QCOMPARE(r.value, read(text));
+    QCOMPARE(r.whole, whole);
 }
 
 void TestCore::readingRoundsToSingle() {
