@@ -117,9 +117,12 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& def)
 
 void CalculatorScreen::calculate() {
     Measurements m{def_.kind, {}};
-    for (int i = 0; i < def_.rowCount; ++i)
-        m.values[def_.rows[i].slot] = readField(control<QLineEdit>(QString::fromLatin1(def_.rows[i].field)));
-    if (!passesCheck(m.used(), this))
+    std::array<QLineEdit*, 3> fields{};
+    for (int i = 0; i < def_.rowCount; ++i) {
+        fields[def_.rows[i].slot] = control<QLineEdit>(QString::fromLatin1(def_.rows[i].field));
+        m.values[def_.rows[i].slot] = readField(fields[def_.rows[i].slot]);
+    }
+    if (!passesCheck(m.used(), fields, this))
         return;
     const CalculatorResult r = calculatorUnits(def_.kind, calculatorVolume(m));
     std::vector<Number> results;

@@ -3,6 +3,7 @@
 #include "core/measurement.h"
 #include "shell/appearance.h"
 #include "shell/messages.h"
+#include "shell/texts.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -15,14 +16,65 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace tarnovel {
 
-float readField(const QLineEdit* field) {
+namespace {
+
+// The amber frame of a field whose text was read as less than it says.
+class ReadAsMark : public QWidget {
+public:
+    explicit ReadAsMark(QLineEdit* field)
+        : QWidget(field) {
+        setObjectName(QStringLiteral("readAs"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(field->rect());
+        // Typing is answering the mark: it goes with the first key.
+        QObject::connect(field, &QLineEdit::textEdited, this, [this, field] {
+            field->setToolTip(QString());
+            field->setAccessibleDescription(QString());
+            hide();
+            deleteLater();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0xb4, 0x53, 0x09), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+} // namespace
+
+float readField(QLineEdit* field) {
     if (!field)
         return 0.0f;
     const QString text = field->text();
-    return readMeasurement(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+    const Reading reading = readText(view);
+    const float value = toSingle(reading.value);
+    auto* mark = field->findChild<ReadAsMark*>(QString(), Qt::FindDirectChildrenOnly);
+    // A value beyond the single range is reported as out of range instead.
+    if (reading.whole || !std::isfinite(value)) {
+        if (mark) {
+            field->setToolTip(QString());
+            field->setAccessibleDescription(QString());
+            delete mark;
+        }
+        return value;
+    }
+    static const TextTable texts = TextTable::forScreen(QStringLiteral("common"));
+    const QString said =
+        withoutJoiners(texts.value(QStringLiteral("readAs")).arg(shown(singleNumber(value))));
+    field->setToolTip(said);
+    field->setAccessibleDescription(said);
+    if (!mark)
+        mark = new ReadAsMark(field);
+    mark->show();
+    return value;
 }
 
 QString shown(Number n) {
@@ -152,17 +204,21 @@ protected:
 
 void keepFiguresReadable(QWidget* root) {
     for (QLineEdit* f : root->findChildren<QLineEdit*>()) {
-        if (f->text().isEmpty())
+        if (!f->property("result").toBool())
             continue;
         QObject::connect(f, &QLineEdit::textChanged, f, [f] { fitFigure(f); });
         f->installEventFilter(new FigureFocus(f));
     }
 }
 
-bool passesCheck(std::span<const float> values, QWidget* parent) {
+bool passesCheck(std::span<const float> values, std::span<QLineEdit* const> fields, QWidget* parent) {
     if (usable(values))
         return true;
-    askRetryAfterInputError(parent);
+    QList<QWidget*> failed;
+    for (size_t i = 0; i < values.size() && i < fields.size(); ++i)
+        if (!usable(values.subspan(i, 1)))
+            failed << fields[i];
+    askRetryAfterInputError(parent, failed);
     return false;
 }
 

@@ -45,6 +45,12 @@ QWidget* makeWidget(const Control& c, const QString& text, QWidget* holder, cons
         // Without a cursor move of its own before focus arrives, the first
         // Tab into an empty field is not announced by screen readers.
         field->setCursorPosition(0);
+        // A figure the program writes is what prints, saves and copies: it can
+        // be selected and copied, never typed over.
+        if (c.flags & Result) {
+            field->setReadOnly(true);
+            field->setProperty("result", true);
+        }
         return field;
     }
     case Kind::Option: {

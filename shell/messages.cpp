@@ -4,6 +4,7 @@
 #include "shell/texts.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace tarnovel {
@@ -34,17 +35,31 @@ void inform(QWidget* parent, QMessageBox::Icon icon, const char* key) {
 
 } // namespace
 
-void askRetryAfterInputError(QWidget* parent) {
+void askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Your Information Error"),
                     QStringLiteral("Some information is incorrect, Please check it again"),
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("inputError"));
     box.setDefaultButton(QMessageBox::Retry);
-    box.setEscapeButton(QMessageBox::Cancel);
+    // The close box counts as the escape button too.
+    box.setEscapeButton(QMessageBox::Retry);
     // Cancel does more than its caption says: a screen reader tells so.
     box.button(QMessageBox::Cancel)->setAccessibleDescription(message("cancelEnds"));
-    if (box.exec() != QMessageBox::Retry)
+    QStringList names;
+    for (const QWidget* w : failed)
+        names << w->accessibleName();
+    names.removeAll(QString());
+    if (!names.isEmpty())
+        box.setAccessibleDescription(message("inputErrorFields").arg(names.join(QStringLiteral(", "))));
+    if (box.exec() != QMessageBox::Retry) {
         navigation::endProgram();
+        return;
+    }
+    if (!failed.isEmpty()) {
+        failed.first()->setFocus(Qt::OtherFocusReason);
+        if (auto* field = qobject_cast<QLineEdit*>(failed.first()))
+            field->selectAll();
+    }
 }
 
 void reportOutOfRange(QWidget* parent) {

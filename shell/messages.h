@@ -6,9 +6,11 @@ class QWidget;
 
 namespace tarnovel {
 
-// The input error box. After Retry the caller changes nothing; Cancel, Escape
-// or the close box end the program at once.
-void askRetryAfterInputError(QWidget* parent);
+// The input error box, naming the fields that failed for a screen reader.
+// After Retry, Escape or the close box the caller changes nothing and the
+// cursor is in the first failed field; Cancel ends the program at once.
+// Escape keeps what was typed: one key must not throw away every screen.
+void askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed = {});
 
 // A measurement or result beyond what the numbers can hold. Nothing changes.
 void reportOutOfRange(QWidget* parent);

@@ -69,10 +69,30 @@ inline QMap<QString, QString> fieldTexts(tarnovel::Screen* s) {
     return texts;
 }
 
+// Key presses for text at the cursor, one character at a time. QTest's own
+// keyClicks sends Latin-1 only; Thai and other letters go as key text.
+inline void keys(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80 && ch.isPrint())
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Types into a field as a person does: select all (Ctrl+A), then the keys,
+// which replace what was there; an empty text is a Backspace. The field must
+// then hold exactly what was typed.
 inline void type(tarnovel::Screen* s, const QString& name, const QString& text) {
     QLineEdit* f = field(s, name);
     QVERIFY2(f, qPrintable("no field " + name));
-    f->setText(text);
+    QVERIFY2(!f->isReadOnly(), qPrintable(name + " is a result field"));
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(f, Qt::Key_Backspace);
+    else
+        keys(f, text);
+    QCOMPARE(f->text(), text);
 }
 
 inline QString text(tarnovel::Screen* s, const QString& name) {

@@ -37,7 +37,7 @@ private slots:
     void picturesSayWhatTheyShow_data();
     void picturesSayWhatTheyShow();
     void picturesAreToldApart();
-    void resultsStayEditable();
+    void resultsAreReadOnlyText();
     void cancelSaysItEndsTheProgram();
 };
 
@@ -279,14 +279,15 @@ void TestAccessibility::picturesAreToldApart() {
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join("\n")));
 }
 
-// A result field is still an ordinary text box a user may type into.
-void TestAccessibility::resultsStayEditable() {
+// A result field is a text box a screen reader reads as such, and says it
+// cannot be typed into.
+void TestAccessibility::resultsAreReadOnlyText() {
     tarnovel::Screen* s = open("ich");
     QLineEdit* lit = field(s, "lit_ich");
-    QVERIFY(!lit->isReadOnly());
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(lit);
     QCOMPARE(iface->role(), QAccessible::EditableText);
-    QVERIFY(!iface->state().readOnly);
+    QVERIFY(iface->state().readOnly && iface->state().focusable);
+    QVERIFY(iface->textInterface());
 }
 
 // Cancel in the input error box ends the program; its caption alone does not

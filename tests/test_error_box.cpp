@@ -1,6 +1,7 @@
 // The input error box: how it looks, and what its answers do. Cancel ends the
 // whole program, so those answers are watched from outside, in a child
-// process running the program from its start.
+// process running the program from its start. Escape and the close box are
+// Retry: one key must not throw away what was typed on every screen.
 #include "tests/screentest.h"
 
 #include <QPushButton>
@@ -97,7 +98,7 @@ void TestErrorBox::looksAsDesigned() {
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, (QStringList{"Cancel", "Retry"}));
     QCOMPARE(box.defaultButton, QString("Retry"));
-    QCOMPARE(box.escapeButton, QString("Cancel"));
+    QCOMPARE(box.escapeButton, QString("Retry"));
     // Retry: the screen stays.
     QVERIFY(s->isVisible() && !s->isClosed());
 }
@@ -112,16 +113,16 @@ void TestErrorBox::answers_data() {
                                             << "cancel" << true;
     QTest::newRow("escape on a calculator") << "Command32"
                                             << "circle_cal"
-                                            << "escape" << true;
+                                            << "escape" << false;
     QTest::newRow("close box on a calculator") << "Command31"
                                                << "qpond_cal"
-                                               << "close" << true;
+                                               << "close" << false;
     QTest::newRow("cancel on a treatment screen") << "Command1"
                                                   << "ich"
                                                   << "cancel" << true;
     QTest::newRow("escape on a treatment screen") << "Command1"
                                                   << "ich"
-                                                  << "escape" << true;
+                                                  << "escape" << false;
     QTest::newRow("retry") << "Command14"
                            << "aquarium_cal"
                            << "retry" << false;

@@ -319,8 +319,6 @@ void TestTreatmentFramework::retryKeepsEveryField() {
     press(s, "GoButton");
     QVERIFY(text(s, "lit_ich") != "0");
     type(s, badField, badText);
-    type(s, "Text2", "typed by hand");
-    type(s, "lit_ich", "12abc");
     BoxWatcher watcher(QMessageBox::Retry);
     pressChangesNothing(s);
     QCOMPARE(watcher.titles(), QStringList{"Your Information Error"});
@@ -432,14 +430,14 @@ void TestTreatmentFramework::registeredFixtureOpensFresh() {
     QCOMPARE(doses(s), (QStringList{"0", "0", "0", "0"}));
 }
 
-// Cancel, Escape or the close box end the whole program at once, with the
-// About screen still open beside; Retry does not. Run in a child process.
+// Cancel ends the whole program at once, with the About screen still open
+// beside; Retry, Escape and the close box do not. Run in a child process.
 void TestTreatmentFramework::inputErrorAnswer_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("ends");
     QTest::newRow("cancel") << "cancel" << true;
-    QTest::newRow("escape") << "escape" << true;
-    QTest::newRow("close box") << "close" << true;
+    QTest::newRow("escape") << "escape" << false;
+    QTest::newRow("close box") << "close" << false;
     QTest::newRow("retry") << "retry" << false;
 }
 

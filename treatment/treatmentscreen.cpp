@@ -236,7 +236,13 @@ void TreatmentScreen::analyze() {
     for (int i = 0; i < container->count; ++i)
         m.values[i] = measurements[container->firstField + i];
     const float weight[] = {fishWeight};
-    if (!passesCheck(byWeight ? std::span<const float>(weight) : m.used(), this))
+    std::array<QLineEdit*, 3> checked{};
+    if (byWeight)
+        checked[0] = field(def_.weightField);
+    else
+        for (int i = 0; i < container->count; ++i)
+            checked[i] = field(measurementFields[container->firstField + i]);
+    if (!passesCheck(byWeight ? std::span<const float>(weight) : m.used(), checked, this))
         return;
 
     // Everything is computed and checked before any field changes.

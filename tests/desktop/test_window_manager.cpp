@@ -65,6 +65,7 @@ private slots:
     void doubleClickActsOnce_data();
     void doubleClickActsOnce();
     void windowClassAndNoMaximise();
+    void realKeysLandAsTyped();
 };
 
 void TestWindowManager::initTestCase() {
@@ -256,6 +257,66 @@ void TestWindowManager::windowClassAndNoMaximise() {
         const QString allowed = xProperty(s, "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(!allowed.contains(QStringLiteral("MAXIMIZE")), qPrintable(allowed));
     }
+}
+
+// Real key presses through the X server into the fish-weight field, which
+// starts with "0": each key lands where the cursor is, and Escape on the
+// input error box keeps the screen.
+void TestWindowManager::realKeysLandAsTyped() {
+    Screen* home = tarnovel::navigation::start();
+    settle(home);
+    press(home, QStringLiteral("Command21")); // Hole in the head
+    Screen* s = find(QStringLiteral("hith"));
+    QVERIFY(s);
+    settle(s);
+    choose(s, QStringLiteral("fura"));
+    QLineEdit* weight = field(s, QStringLiteral("kg_fish"));
+    QVERIFY(weight);
+    const Place place = placeOf(s);
+    QVERIFY(place.known);
+    const QPoint at = place.client + weight->mapTo(s, weight->rect().center());
+    const auto xdotool = [](const QStringList& args) { runProgram(QStringLiteral("xdotool"), args); };
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+
+    struct Typed {
+        const char* keys;
+        const char* dose;
+    };
+    for (const Typed& t : {Typed{"12", "840"}, Typed{"0.5", "35"}}) {
+        // A press hands focus to the dose: the user clicks back into the weight.
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT(weight->hasFocus(), 3000);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
+                 QString::fromLatin1(t.keys)});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(text(s, QStringLiteral("Text4")), QString::fromLatin1(t.dose), 3000);
+        QCOMPARE(weight->text(), QString::fromLatin1(t.keys));
+    }
+
+    // An empty weight: the box, then Escape, and nothing has changed.
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(weight->hasFocus(), 3000);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    QTRY_COMPARE_WITH_TIMEOUT(weight->text(), QString(), 3000);
+    const auto before = fieldTexts(s);
+    QStringList boxes;
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow())
+            return;
+        escape.stop();
+        boxes << box->objectName();
+        runProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    });
+    escape.start(50);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, QStringList{QStringLiteral("inputError")}, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+    QVERIFY(s->isVisible());
+    QCOMPARE(fieldTexts(s), before);
+    QTRY_VERIFY_WITH_TIMEOUT(weight->hasFocus(), 3000);
 }
 
 // The X display comes from the fixture's state file, before Qt starts.

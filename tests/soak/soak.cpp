@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -133,13 +134,21 @@ struct Counts {
 
 // One press with usable sides, one with unusable ones, on a screen that
 // calculates. The fields that start empty are the ones the user types into.
+// Key presses as a person types: select all, then each character.
+void typeInto(QLineEdit* f, const QString& text) {
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(f, &selectAll);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(f, &press);
+    }
+}
+
 void calculate(Screen* s, QAbstractButton* go, Answerer& answer, Counts& counts, QStringList& notes) {
-    // Measurement fields start empty; a field beside the drugs (the fish
-    // weight) starts at 0.
+    // Every field a user types into; results are read-only.
     QList<QLineEdit*> inputs;
     for (QLineEdit* f : s->client()->findChildren<QLineEdit*>())
-        if (f->text().isEmpty() ||
-            (f->parentWidget() && f->parentWidget()->objectName() == QLatin1String("Frame2")))
+        if (!f->isReadOnly())
             inputs << f;
     // A screen that starts with no drug chosen gets its first one.
     const QList<QRadioButton*> options = s->client()->findChildren<QRadioButton*>();
@@ -155,7 +164,7 @@ void calculate(Screen* s, QAbstractButton* go, Answerer& answer, Counts& counts,
             }
 
     for (QLineEdit* f : inputs)
-        f->setText(QStringLiteral("2.5"));
+        typeInto(f, QStringLiteral("2.5"));
     const QString good = answer.press(go);
     ++counts.calculations;
     if (!good.isEmpty()) {
@@ -164,7 +173,7 @@ void calculate(Screen* s, QAbstractButton* go, Answerer& answer, Counts& counts,
     }
 
     for (QLineEdit* f : inputs)
-        f->setText(QStringLiteral("abc"));
+        typeInto(f, QStringLiteral("abc"));
     const QString bad = answer.press(go);
     ++counts.calculations;
     if (bad == QLatin1String("inputError"))
