@@ -100,6 +100,14 @@ int main(int argc, char** argv) {
                 if (!save(s, QStringLiteral("%1/%2-pond.png").arg(out, form)))
                     ++failures;
             }
+            // A width typed with a comma is read as less than it says.
+            if (form == QLatin1String("ich")) {
+                s->control<QRadioButton>(QStringLiteral("aquarium"))->click();
+                s->control<QLineEdit>(QStringLiteral("wide_ich"))->setText(QStringLiteral("24,5"));
+                go->click();
+                if (!save(s, QStringLiteral("%1/%2-readas.png").arg(out, form)))
+                    ++failures;
+            }
         }
         s->close();
         QApplication::processEvents();
