@@ -21,6 +21,8 @@ packages=(
     qt6-gtk-platformtheme
     # the screen-reader test: a private X display, session bus and AT-SPI stack
     dbus at-spi2-core python3-pyatspi
+    # two calendar libraries read the calendar files the program writes
+    python3-icalendar python3-vobject
 )
 
 if [ "$(id -u)" -eq 0 ]; then
