@@ -103,9 +103,12 @@ std::string folded(std::string_view line) {
     std::string out;
     std::size_t used = 0; // octets on the current physical line
     for (std::size_t i = 0; i < line.size();) {
-        std::size_t n = characterLength(static_cast<unsigned char>(line[i]));
-        if (i + n > line.size())
-            n = line.size() - i;
+        // A lead octet and the continuations that follow it, as many as it
+        // asks for; broken UTF-8 is never joined to the character after it.
+        const std::size_t want = characterLength(static_cast<unsigned char>(line[i]));
+        std::size_t n = 1;
+        while (n < want && i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80)
+            ++n;
         if (used + n > lineOctets) {
             // The continuation's leading space counts towards its 75.
             out += "\r\n ";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the measurement reading and the general number format, about a
-# minute each, starting from a copy of the stored corpus. Any fault fails the
+# Fuzzes the measurement reading, the general number format and the calendar
+# file's text, about a minute each, starting from a copy of the stored corpus. Any fault fails the
 # check; the input that caused it is printed in hex so it can be stored under
 # tests/fuzz/regressions/<fuzzer>/ and replayed by test_fuzz_replay.
 #
@@ -32,13 +32,13 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' "$b
     build=$(mktemp -d /tmp/tarnovel-fuzz-build.XXXXXX)
 fi
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target fuzz_reading fuzz_format
+cmake --build "$build" -j2 --target fuzz_reading fuzz_format fuzz_calendar
 echo "fuzz build: $((SECONDS - start)) s"
 
 work=$(mktemp -d /tmp/tarnovel-fuzz.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 failed=0
-for fuzzer in fuzz_reading fuzz_format; do
+for fuzzer in fuzz_reading fuzz_format fuzz_calendar; do
     mkdir -p "$work/$fuzzer/corpus" "$work/$fuzzer/found"
     cp "$root/tests/fuzz/corpus/$fuzzer/"* "$work/$fuzzer/corpus/"
     options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1

@@ -1,5 +1,7 @@
 #include "tests/fuzz/checks.h"
 
+#include "core/icalendar.h"
+
 #include "core/measurement.h"
 #include "core/number.h"
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace tarnovel::fuzz {
 
@@ -375,6 +378,95 @@ std::string checkFormat(const std::uint8_t* data, std::size_t size) {
             if (!fault.empty())
                 return fault;
         }
+    }
+    return {};
+}
+
+// ---- the calendar file ----------------------------------------------------
+
+namespace {
+
+// Where the characters of a UTF-8 text start: at every octet that is not a
+// continuation, and at a continuation that follows no lead or one too many.
+std::vector<bool> characterStarts(const std::string& text) {
+    std::vector<bool> starts(text.size() + 1, false);
+    starts[text.size()] = true;
+    int owed = 0; // continuations the last lead still expects
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool isContinuation = (c & 0xC0) == 0x80;
+        if (isContinuation && owed > 0) {
+            --owed;
+            continue;
+        }
+        starts[i] = true;
+        owed = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC0 && c < 0xE0 ? 1 : 0;
+    }
+    return starts;
+}
+
+// The first fault of line folded: a physical line over 75 octets, a line
+// break that is not CRLF, a fold inside a character, or a text that does not
+// unfold to line.
+std::string foldFault(const std::string& line, const std::string& text) {
+    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0)
+        return "no CRLF at the end";
+    const std::vector<bool> starts = characterStarts(line);
+    std::string unfolded;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        const std::string physical = text.substr(at, end - at);
+        if (physical.find_first_of("\r\n") != std::string::npos)
+            return "a bare CR or LF inside a line";
+        if (physical.size() > 75)
+            return "a line of " + std::to_string(physical.size()) + " octets";
+        if (at > 0) {
+            if (physical.empty() || physical[0] != ' ')
+                return "a continuation without its leading space";
+            if (unfolded.size() > line.size() || !starts[unfolded.size()])
+                return "a fold inside a character at octet " + std::to_string(unfolded.size());
+        }
+        unfolded += at == 0 ? physical : physical.substr(1);
+        at = end + 2;
+    }
+    return unfolded == line ? std::string() : "unfolding does not give the line back";
+}
+
+} // namespace
+
+std::string checkCalendar(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string value = icalendar::escaped(text);
+    if (value.find_first_of("\r\n") != std::string::npos)
+        return "a line break survived escaping";
+    const std::string line = "DESCRIPTION:" + value;
+    const std::string fault = foldFault(line, icalendar::folded(line));
+    if (!fault.empty())
+        return "folded text: " + fault;
+
+    icalendar::Calendar calendar;
+    calendar.productId = "-//Tarnovel//Fuzz//TH";
+    calendar.name = text;
+    icalendar::Event event;
+    event.uid = icalendar::stableUid(text);
+    event.summary = text;
+    event.description = text;
+    event.minutes = static_cast<int>(size % 1500);
+    event.alarm = true;
+    event.allDay = size % 2 == 0;
+    calendar.events = {event, event};
+    const std::string file = icalendar::write(calendar);
+    std::size_t start = 0;
+    while (start < file.size()) {
+        const std::size_t end = file.find("\r\n", start);
+        if (end == std::string::npos)
+            return "file: no CRLF at the end";
+        if (end - start > 75)
+            return "file: a line of " + std::to_string(end - start) + " octets";
+        if (file.substr(start, end - start).find_first_of("\r\n") != std::string::npos)
+            return "file: a bare CR or LF inside a line";
+        start = end + 2;
     }
     return {};
 }

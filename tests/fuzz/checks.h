@@ -24,4 +24,11 @@ std::string checkReading(const std::uint8_t* data, std::size_t size);
 // double- and a single-precision number with "." and "," as the decimal point.
 std::string checkFormat(const std::uint8_t* data, std::size_t size);
 
+// The bytes are a step's text, valid UTF-8 or not: escaped and folded as the
+// calendar file writes it, every physical line ends in CRLF, holds at most 75
+// octets and splits no UTF-8 character, and unfolding gives the escaped text
+// back with no line break left inside it. A whole file with the text as a
+// summary and description keeps the same rules.
+std::string checkCalendar(const std::uint8_t* data, std::size_t size);
+
 } // namespace tarnovel::fuzz

@@ -8,7 +8,8 @@
 
 namespace {
 
-const QStringList fuzzers{QStringLiteral("fuzz_reading"), QStringLiteral("fuzz_format")};
+const QStringList fuzzers{QStringLiteral("fuzz_reading"), QStringLiteral("fuzz_format"),
+                          QStringLiteral("fuzz_calendar")};
 
 QStringList inputs(const QString& folder) {
     QDir dir(QStringLiteral(TARNOVEL_FUZZ_DIR "/") + folder);
@@ -51,9 +52,10 @@ void TestFuzzReplay::replay() {
     const QByteArray bytes = file.readAll();
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());
-    const std::string fault = fuzzer == QLatin1String("fuzz_reading")
-                                  ? tarnovel::fuzz::checkReading(data, size)
-                                  : tarnovel::fuzz::checkFormat(data, size);
+    const std::string fault =
+        fuzzer == QLatin1String("fuzz_reading")    ? tarnovel::fuzz::checkReading(data, size)
+        : fuzzer == QLatin1String("fuzz_calendar") ? tarnovel::fuzz::checkCalendar(data, size)
+                                                   : tarnovel::fuzz::checkFormat(data, size);
     QVERIFY2(fault.empty(), fault.c_str());
 }
 
