@@ -42,6 +42,15 @@ std::vector<AdviceRow> fixtureAdvice() {
     };
 }
 
+// Made-up regimens: only their rules matter here.
+DoseRule rule(Operand factor, Operand divisor) {
+    return {Substance::Formalin, Unit::CC, AmountOf::FormalinAsSold, factor, divisor};
+}
+const Regimen firstRegimen{
+    "fixture", "first", DoseBasis::Water, {rule(int16(150), int16(1000)), rule(int16(200), int16(1000))}, {}};
+const Regimen secondRegimen{"fixture", "second", DoseBasis::Water, {rule(int16(10), int16(1))}, {}};
+const Regimen thirdRegimen{"fixture", "third", DoseBasis::Water, {rule(real(0.5), int16(1))}, {}};
+
 // Three drugs, tested in an order that differs from the order they are shown
 // in: "second", then "first", then "third" (the fallback).
 //   first:  Text1 = V × 150 ÷ 1000, Text4 = V × 200 ÷ 1000
@@ -55,9 +64,9 @@ const TreatmentDefinition& threeDrugs() {
         .options = {{"first", "First", {240, 360}, true},
                     {"second", "Second", {240, 960}},
                     {"third", "Third", {240, 1560}}},
-        .drugs = {{"second", {{"Text2", int16(10), int16(1)}}},
-                  {"first", {{"Text1", int16(150), int16(1000)}, {"Text4", int16(200), int16(1000)}}},
-                  {"third", {{"Text3", real(0.5), int16(1)}}}},
+        .drugs = {{"second", secondRegimen, {"Text2"}},
+                  {"first", firstRegimen, {"Text1", "Text4"}},
+                  {"third", thirdRegimen, {"Text3"}}},
         .advice = fixtureAdvice(),
     };
     return d;
@@ -82,7 +91,7 @@ const TreatmentDefinition& oneDrug() {
         .picture = pictureBox,
         .buttonsTop = 3480,
         .options = {{"solo", "Solo", {240, 360}}},
-        .drugs = {{"solo", {{"Text1", int16(150), int16(1000)}, {"Text4", int16(200), int16(1000)}}}},
+        .drugs = {{"solo", firstRegimen, {"Text1", "Text4"}}},
         .advice = fixtureAdvice(),
     };
     return d;
