@@ -162,6 +162,7 @@ private slots:
     void enterInAFieldPresses_data();
     void enterInAFieldPresses();
     void registeredFixtureOpensFresh();
+    void pressHasAValue();
     void inputErrorAnswer_data();
     void inputErrorAnswer();
 };
@@ -366,6 +367,54 @@ void TestTreatmentFramework::otherDrugsReturnToZero() {
     QCOMPARE(watcher.count(), 0);
     QCOMPARE(text(s, "lit_ich"), QString("32"));
     QCOMPARE(::doses(s), doses);
+}
+
+// The screen keeps what its last press computed: a refused press leaves it,
+// and a result field typed over does not change what is copied.
+void TestTreatmentFramework::pressHasAValue() {
+    auto* s = static_cast<TreatmentScreen*>(openFixture("three"));
+    QVERIFY(!s->lastPress());
+    for (const char* name : {"wide_ich", "longg_ich", "high_ich"})
+        QTest::keyClicks(field(s, name), "10");
+    choose(s, "first");
+    press(s, "GoButton");
+    QVERIFY(s->lastPress());
+    auto figures = [s] {
+        QStringList out;
+        for (const Number& n : s->lastPress()->figures)
+            out << QString::fromStdString(formatGeneral(n));
+        return out;
+    };
+    QCOMPARE(s->lastPress()->regimen, &firstRegimen);
+    QCOMPARE(formatGeneral(*s->lastPress()->volume), std::string("16"));
+    QCOMPARE(figures(), (QStringList{"2.4", "3.2"}));
+
+    QLineEdit* dose = field(s, "Text1");
+    dose->setFocus();
+    QTest::keyClick(dose, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dose, "999");
+    const QString note = s->summary().toPlainText();
+    QVERIFY2(note.contains("2.4") && !note.contains("999"), qPrintable(note));
+
+    QLineEdit* height = field(s, "high_ich");
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(height, "-1");
+    {
+        BoxWatcher watcher;
+        press(s, "GoButton");
+        QCOMPARE(watcher.names(), QStringList{"inputError"});
+    }
+    QCOMPARE(s->lastPress()->regimen, &firstRegimen);
+    QCOMPARE(figures(), (QStringList{"2.4", "3.2"}));
+
+    QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(height, "20");
+    choose(s, "second");
+    press(s, "GoButton");
+    QCOMPARE(s->lastPress()->regimen, &secondRegimen);
+    QCOMPARE(figures(), QStringList{"320"});
+    QVERIFY(s->pressedFigure("Text2") && !s->pressedFigure("Text1"));
 }
 
 // A volume or dose too large for its number type is refused before anything

@@ -217,8 +217,10 @@ const Drug* TreatmentScreen::chosenDrug() const {
 }
 
 std::optional<Number> TreatmentScreen::pressedFigure(const char* field) const {
-    if (!lastPress_ || !lastPress_->regimen)
+    if (!lastPress_)
         return std::nullopt;
+    if (qstrcmp(field, "lit_ich") == 0)
+        return lastPress_->volume;
     for (const Drug& drug : def_.drugs) {
         if (drug.regimen != lastPress_->regimen)
             continue;

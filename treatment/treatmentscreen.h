@@ -35,8 +35,8 @@ public:
     // it as it was, as it leaves the fields.
     const std::optional<TreatmentOutcome>& lastPress() const { return lastPress_; }
 
-    // The figure of the last press a dose field shows; none when that
-    // press did not write the field.
+    // The figure the last press wrote into a result field (the volume or a
+    // dose); none when that press did not write the field.
     std::optional<Number> pressedFigure(const char* field) const;
 
 public slots:
