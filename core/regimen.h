@@ -89,9 +89,9 @@ struct Range {
 // One reading of a regimen's advice text, nothing more than the words say.
 struct Course {
     CourseKind kind;
-    Range bathMinutes;  // how long each treatment lasts
-    Range count;        // treatments in the course
-    Range intervalDays; // from the start of one treatment to the start of the next
+    Range bathMinutes{};  // how long each treatment lasts
+    Range count{};        // treatments in the course
+    Range intervalDays{}; // from the start of one treatment to the start of the next
     WaterChange water = WaterChange::None;
     Open open = Open::Nothing;
     Range repeats{}; // further treatments the text allows at the end

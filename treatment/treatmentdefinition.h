@@ -27,7 +27,7 @@ struct DoseRow {
 // figures go to, one per dose of the regimen and in its order. Drugs are
 // listed in the order the press tests the options.
 struct Drug {
-    Drug(const char* option, const Regimen& regimen, std::initializer_list<const char*> fields);
+    Drug(const char* optionName, const Regimen& dosed, std::initializer_list<const char*> fields);
 
     const char* option;
     const Regimen* regimen;

@@ -166,13 +166,13 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     return c;
 }
 
-Drug::Drug(const char* option, const Regimen& regimen, std::initializer_list<const char*> fields)
-    : option(option)
-    , regimen(&regimen)
-    , basis(regimen.basis) {
+Drug::Drug(const char* optionName, const Regimen& dosed, std::initializer_list<const char*> fields)
+    : option(optionName)
+    , regimen(&dosed)
+    , basis(dosed.basis) {
     for (const char* f : fields)
         doses.push_back({f});
-    Q_ASSERT(doses.size() == regimen.doses.size());
+    Q_ASSERT(doses.size() == dosed.doses.size());
 }
 
 TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
