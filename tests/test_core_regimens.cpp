@@ -1,5 +1,6 @@
 // The regimens alone, without a window: every dose table row of the
-// treatment screens worked out by treat(), each regimen's units against the
+// treatment screens worked out by treat(), the white spot screen's extreme
+// sides, each regimen's units against the
 // words after its fields, and each course against its screen's advice text.
 #include "core/measurement.h"
 #include "core/regimens.h"
@@ -124,6 +125,8 @@ private slots:
     void everyRegimenOnce();
     void doses_data();
     void doses();
+    void extremes_data();
+    void extremes();
     void units_data();
     void units();
     void courses_data();
@@ -326,6 +329,62 @@ void TestCoreRegimens::doses() {
     QCOMPARE(shown, figures);
     QCOMPARE(out.regimen, r);
     QVERIFY(out.measurements.kind == m.kind);
+}
+
+// The white spot screen's extreme sides with its Formalin: the volume, or
+// the refusal, of the window test's rows.
+void TestCoreRegimens::extremes_data() {
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("sides"); // one entry: every side
+    QTest::addColumn<QString>("outcome");   // the refusal, or the litres
+    // clang-format off
+    QTest::newRow("ich aquarium 1E20") << "aquarium" << QStringList{"1E20"} << "1.60000009619621E+58";
+    QTest::newRow("ich aquarium 3.4E+38") << "aquarium" << QStringList{"3.4E+38"} << "6.28863973445865E+113";
+    QTest::newRow("ich aquarium 1E-45") << "aquarium" << QStringList{"1E-45"} << "4.40262728585517E-137";
+    QTest::newRow("ich aquarium -0") << "aquarium" << QStringList{"-0"} << "inputError";
+    QTest::newRow("ich aquarium 1E39") << "aquarium" << QStringList{"1E39"} << "outOfRange";
+    QTest::newRow("ich aquarium wide hexadecimal") << "aquarium" << QStringList{"&HFFFFFFFFFFFFFFFFFFFFFFFFFF"} << "1.33499189745057E+92";
+    QTest::newRow("ich aquarium 1E400") << "aquarium" << QStringList{"1E400"} << "outOfRange";
+    QTest::newRow("ich square pond 1E20") << "qpond" << QStringList{"1E20"} << "outOfRange";
+    QTest::newRow("ich square pond 3.4E+38") << "qpond" << QStringList{"3.4E+38"} << "outOfRange";
+    QTest::newRow("ich square pond 1E-45") << "qpond" << QStringList{"1E-45"} << "0";
+    QTest::newRow("ich square pond -0") << "qpond" << QStringList{"-0"} << "inputError";
+    QTest::newRow("ich square pond 1E39") << "qpond" << QStringList{"1E39"} << "outOfRange";
+    QTest::newRow("ich square pond wide hexadecimal") << "qpond" << QStringList{"&HFFFFFFFFFFFFFFFFFFFFFFFFFF"} << "outOfRange";
+    QTest::newRow("ich square pond 1E400") << "qpond" << QStringList{"1E400"} << "outOfRange";
+    QTest::newRow("ich square pond 1E11") << "qpond" << QStringList{"1E11"} << "1E+36";
+    QTest::newRow("ich square pond 6E11") << "qpond" << QStringList{"6E11"} << "outOfRange";
+    QTest::newRow("ich round pond 1E20") << "cpond" << QStringList{"1E20"} << "3.14000018878507E+63";
+    QTest::newRow("ich round pond 3.4E+38") << "cpond" << QStringList{"3.4E+38"} << "1.23414554788751E+119";
+    QTest::newRow("ich round pond 1E-45") << "cpond" << QStringList{"1E-45"} << "8.64015604849077E-132";
+    QTest::newRow("ich round pond -0") << "cpond" << QStringList{"-0"} << "inputError";
+    QTest::newRow("ich round pond 1E39") << "cpond" << QStringList{"1E39"} << "outOfRange";
+    QTest::newRow("ich round pond wide hexadecimal") << "cpond" << QStringList{"&HFFFFFFFFFFFFFFFFFFFFFFFFFF"} << "2.61992159874674E+97";
+    QTest::newRow("ich round pond 1E400") << "cpond" << QStringList{"1E400"} << "outOfRange";
+    QTest::newRow("ich round pond 1E20 by 1E-45") << "cpond" << QStringList{"1E20", "1E-45"} << "0.0440007735434274";
+    QTest::newRow("ich aquarium 1E-45 by 1E20 by 1E20") << "aquarium" << QStringList{"1E-45", "1E20", "1E20"} << "2.24207763278611E-07";
+    // clang-format on
+}
+
+void TestCoreRegimens::extremes() {
+    QFETCH(QString, container);
+    QFETCH(QStringList, sides);
+    QFETCH(QString, outcome);
+    Measurements m{container == "aquarium" ? ContainerKind::Aquarium
+                   : container == "qpond"  ? ContainerKind::SquarePond
+                                           : ContainerKind::RoundPond,
+                   {}};
+    for (size_t i = 0; i < m.used().size(); ++i)
+        m.values[i] = readSingle(sides.size() == 1 ? sides[0] : sides.value(qsizetype(i)));
+    const TreatmentOutcome out = treat(&regimens::ich::formalin, m, 0.0f);
+    if (outcome == "inputError" || outcome == "outOfRange") {
+        QCOMPARE(out.refusal, outcome == "inputError" ? Refusal::InputError : Refusal::OutOfRange);
+        QVERIFY(!out.volume && out.figures.empty());
+    } else {
+        QCOMPARE(out.refusal, Refusal::None);
+        QCOMPARE(fmt(*out.volume), outcome);
+        QCOMPARE(out.figures.size(), size_t(2));
+    }
 }
 
 // Each dose's unit is the word that follows its field on the screen.
