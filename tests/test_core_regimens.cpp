@@ -1,7 +1,7 @@
 // The regimens alone, without a window: every dose table row of the
 // treatment screens worked out by treat(), the white spot screen's extreme
-// sides, each regimen's units against the
-// words after its fields, and each course against its screen's advice text.
+// sides, each dose's unit against the word after its field, and each course
+// against its screen's advice text.
 #include "core/measurement.h"
 #include "core/regimens.h"
 
