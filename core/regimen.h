@@ -77,7 +77,7 @@ enum class Open {
     UntilBetter, // "จนกว่าปลาจะดีขึ้น"
 };
 
-// low to high as the text gives it; both 0 where the text gives nothing.
+// Low to high as the text gives it; both 0 where the text gives nothing.
 struct Range {
     int low = 0;
     int high = 0;
