@@ -42,6 +42,15 @@ std::vector<AdviceRow> fixtureAdvice() {
     };
 }
 
+// Made-up regimens: only their rules matter here.
+DoseRule rule(Operand factor, Operand divisor) {
+    return {Substance::Formalin, Unit::CC, AmountOf::FormalinAsSold, factor, divisor};
+}
+const Regimen firstRegimen{
+    "fixture", "first", DoseBasis::Water, {rule(int16(150), int16(1000)), rule(int16(200), int16(1000))}, {}};
+const Regimen secondRegimen{"fixture", "second", DoseBasis::Water, {rule(int16(10), int16(1))}, {}};
+const Regimen thirdRegimen{"fixture", "third", DoseBasis::Water, {rule(real(0.5), int16(1))}, {}};
+
 // Three drugs, tested in an order that differs from the order they are shown
 // in: "second", then "first", then "third" (the fallback).
 //   first:  Text1 = V × 150 ÷ 1000, Text4 = V × 200 ÷ 1000
@@ -55,9 +64,9 @@ const TreatmentDefinition& threeDrugs() {
         .options = {{"first", "First", {240, 360}, true},
                     {"second", "Second", {240, 960}},
                     {"third", "Third", {240, 1560}}},
-        .drugs = {{"second", {{"Text2", int16(10), int16(1)}}},
-                  {"first", {{"Text1", int16(150), int16(1000)}, {"Text4", int16(200), int16(1000)}}},
-                  {"third", {{"Text3", real(0.5), int16(1)}}}},
+        .drugs = {{"second", secondRegimen, {"Text2"}},
+                  {"first", firstRegimen, {"Text1", "Text4"}},
+                  {"third", thirdRegimen, {"Text3"}}},
         .advice = fixtureAdvice(),
     };
     return d;
@@ -82,7 +91,7 @@ const TreatmentDefinition& oneDrug() {
         .picture = pictureBox,
         .buttonsTop = 3480,
         .options = {{"solo", "Solo", {240, 360}}},
-        .drugs = {{"solo", {{"Text1", int16(150), int16(1000)}, {"Text4", int16(200), int16(1000)}}}},
+        .drugs = {{"solo", firstRegimen, {"Text1", "Text4"}}},
         .advice = fixtureAdvice(),
     };
     return d;
@@ -153,6 +162,7 @@ private slots:
     void enterInAFieldPresses_data();
     void enterInAFieldPresses();
     void registeredFixtureOpensFresh();
+    void pressHasAValue();
     void inputErrorAnswer_data();
     void inputErrorAnswer();
 };
@@ -355,6 +365,54 @@ void TestTreatmentFramework::otherDrugsReturnToZero() {
     QCOMPARE(watcher.count(), 0);
     QCOMPARE(text(s, "lit_ich"), QString("32"));
     QCOMPARE(::doses(s), doses);
+}
+
+// The screen keeps what its last press computed: a refused press leaves it,
+// and a result field typed over does not change what is copied.
+void TestTreatmentFramework::pressHasAValue() {
+    auto* s = static_cast<TreatmentScreen*>(openFixture("three"));
+    QVERIFY(!s->lastPress());
+    for (const char* name : {"wide_ich", "longg_ich", "high_ich"})
+        QTest::keyClicks(field(s, name), "10");
+    choose(s, "first");
+    press(s, "GoButton");
+    QVERIFY(s->lastPress());
+    auto figures = [s] {
+        QStringList out;
+        for (const Number& n : s->lastPress()->figures)
+            out << QString::fromStdString(formatGeneral(n));
+        return out;
+    };
+    QCOMPARE(s->lastPress()->regimen, &firstRegimen);
+    QCOMPARE(formatGeneral(*s->lastPress()->volume), std::string("16"));
+    QCOMPARE(figures(), (QStringList{"2.4", "3.2"}));
+
+    QLineEdit* dose = field(s, "Text1");
+    dose->setFocus();
+    QTest::keyClick(dose, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dose, "999");
+    const QString note = s->summary().toPlainText();
+    QVERIFY2(note.contains("2.4") && !note.contains("999"), qPrintable(note));
+
+    QLineEdit* height = field(s, "high_ich");
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(height, "-1");
+    {
+        BoxWatcher watcher;
+        press(s, "GoButton");
+        QCOMPARE(watcher.names(), QStringList{"inputError"});
+    }
+    QCOMPARE(s->lastPress()->regimen, &firstRegimen);
+    QCOMPARE(figures(), (QStringList{"2.4", "3.2"}));
+
+    QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(height, "20");
+    choose(s, "second");
+    press(s, "GoButton");
+    QCOMPARE(s->lastPress()->regimen, &secondRegimen);
+    QCOMPARE(figures(), QStringList{"320"});
+    QVERIFY(s->pressedFigure("Text2") && !s->pressedFigure("Text1"));
 }
 
 // A volume or dose too large for its number type is refused before anything

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/number.h"
+#include "core/regimen.h"
 #include "shell/form.h"
 #include "shell/screen.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace tarnovel {
@@ -17,24 +18,21 @@ struct DrugOption {
     bool selected = false;
 };
 
-// dose = amount × factor ÷ divisor, multiplied first; the operand types decide
-// whether the dose stays single.
+// The field that shows one figure of a regimen.
 struct DoseRow {
     const char* field;
-    Operand factor;
-    Operand divisor;
 };
 
-enum class DoseBasis {
-    Water,      // the volume of the selected container, in litres
-    FishWeight, // the weight typed into the definition's weight field; no volume
-};
-
-// A drug in the order the press tests the options. Its rows are written in order.
+// A drug option and the regimen a press on it doses, with the fields its
+// figures go to, one per dose of the regimen and in its order. Drugs are
+// listed in the order the press tests the options.
 struct Drug {
+    Drug(const char* optionName, const Regimen& dosed, std::initializer_list<const char*> fields);
+
     const char* option;
+    const Regimen* regimen;
     std::vector<DoseRow> doses;
-    DoseBasis basis = DoseBasis::Water;
+    DoseBasis basis; // the regimen's
 };
 
 // One advice sentence on a line: bullet, lead-in, first field, then

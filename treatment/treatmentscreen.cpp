@@ -1,5 +1,6 @@
 #include "treatment/treatmentscreen.h"
 
+#include "core/regimen.h"
 #include "core/volume.h"
 #include "shell/access.h"
 #include "shell/fields.h"
@@ -165,6 +166,15 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
     return c;
 }
 
+Drug::Drug(const char* optionName, const Regimen& dosed, std::initializer_list<const char*> fields)
+    : option(optionName)
+    , regimen(&dosed)
+    , basis(dosed.basis) {
+    for (const char* f : fields)
+        doses.push_back({f});
+    Q_ASSERT(doses.size() == dosed.doses.size());
+}
+
 TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     : Screen(def.screen)
     , def_(def) {
@@ -206,6 +216,21 @@ const Drug* TreatmentScreen::chosenDrug() const {
     return !drugs.empty() && isSelected(drugs.back().option) ? &drugs.back() : nullptr;
 }
 
+std::optional<Number> TreatmentScreen::pressedFigure(const char* field) const {
+    if (!lastPress_)
+        return std::nullopt;
+    if (qstrcmp(field, "lit_ich") == 0)
+        return lastPress_->volume;
+    for (const Drug& drug : def_.drugs) {
+        if (drug.regimen != lastPress_->regimen)
+            continue;
+        for (size_t i = 0; i < drug.doses.size(); ++i)
+            if (qstrcmp(drug.doses[i].field, field) == 0)
+                return lastPress_->figures[i];
+    }
+    return std::nullopt;
+}
+
 void TreatmentScreen::analyze() {
     std::array<float, measurementFields.size()> measurements{};
     for (size_t i = 0; i < measurementFields.size(); ++i)
@@ -231,37 +256,39 @@ void TreatmentScreen::analyze() {
     if (!container)
         return;
 
-    const bool byWeight = drug && drug->basis == DoseBasis::FishWeight;
     Measurements m{container->kind, {}};
     for (int i = 0; i < container->count; ++i)
         m.values[i] = measurements[container->firstField + i];
-    const float weight[] = {fishWeight};
-    std::array<QLineEdit*, 3> checked{};
-    if (byWeight)
-        checked[0] = field(def_.weightField);
-    else
-        for (int i = 0; i < container->count; ++i)
-            checked[i] = field(measurementFields[container->firstField + i]);
-    if (!passesCheck(byWeight ? std::span<const float>(weight) : m.used(), checked, this))
+    TreatmentOutcome outcome = treat(drug ? drug->regimen : nullptr, m, fishWeight);
+    switch (outcome.refusal) {
+    case Refusal::InputError: {
+        // The box names what failed the check, and the cursor goes back there.
+        QList<QWidget*> failed;
+        if (drug && drug->regimen && drug->regimen->basis == DoseBasis::FishWeight)
+            failed << field(def_.weightField);
+        else
+            for (int i = 0; i < container->count; ++i)
+                if (!usable(std::span<const float>(&m.values[i], 1)))
+                    failed << field(measurementFields[container->firstField + i]);
+        askRetryAfterInputError(this, failed);
         return;
-
-    // Everything is computed and checked before any field changes.
-    const Number amount = byWeight ? singleNumber(fishWeight) : treatmentVolume(m);
-    std::vector<Number> results{amount};
-    if (drug)
-        for (const DoseRow& row : drug->doses)
-            results.push_back(dose(amount, row.factor, row.divisor));
-    if (!allInRange(results, this))
+    }
+    case Refusal::OutOfRange:
+        reportOutOfRange(this);
         return;
+    case Refusal::None:
+        break;
+    }
 
-    if (!byWeight)
-        showFigure(field("lit_ich"), amount);
+    lastPress_ = std::move(outcome);
+    if (lastPress_->volume)
+        showFigure(field("lit_ich"), *lastPress_->volume);
     if (!drug) {
         access::announce(field("lit_ich"));
         return;
     }
     for (size_t i = 0; i < drug->doses.size(); ++i)
-        showFigure(field(drug->doses[i].field), results[i + 1]);
+        showFigure(field(drug->doses[i].field), lastPress_->figures[i]);
     cautions_->computed(drug->option, container->kind);
     // A dose left from an earlier press would stand beside a volume it does
     // not belong to; the other drugs' fields go back to their initial "0".
@@ -270,6 +297,7 @@ void TreatmentScreen::analyze() {
             for (const DoseRow& row : other.doses)
                 field(row.field)->setText(QStringLiteral("0"));
     // By weight there is no volume: the first dose is the figure to hear.
+    const bool byWeight = drug->basis == DoseBasis::FishWeight;
     access::announce(field(byWeight && !drug->doses.empty() ? drug->doses.front().field : "lit_ich"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "treatment/treatmentdefinition.h"
 
+#include <optional>
+
 class QLineEdit;
 class QRadioButton;
 
@@ -10,8 +12,9 @@ namespace tarnovel {
 class Cautions;
 
 // The screen every disease shares: its layout built from a definition, and
-// the Analyze procedure: read every field, find the drug, find the container,
-// check, then write the volume and the chosen drug's doses.
+// the Analyze procedure: read every field, find the drug and the container,
+// treat (core/regimen.h), then show the box or write the volume and the
+// chosen drug's figures.
 // The common layout for a definition: the controls the framework builds.
 std::vector<Control> treatmentLayout(const TreatmentDefinition& def);
 
@@ -26,6 +29,16 @@ public:
     // dose sentences as they read on the screen, the advice and the caution.
     Summary summary() const override;
 
+    // What the figures on the screen are: the last press that wrote them,
+    // with its drug, container, measurements and every figure as computed.
+    // None before the first such press; a refused or ignored press leaves
+    // it as it was, as it leaves the fields.
+    const std::optional<TreatmentOutcome>& lastPress() const { return lastPress_; }
+
+    // The figure the last press wrote into a result field (the volume or a
+    // dose); none when that press did not write the field.
+    std::optional<Number> pressedFigure(const char* field) const;
+
 public slots:
     void analyze();
 
@@ -36,6 +49,7 @@ private:
 
     const TreatmentDefinition& def_;
     Cautions* cautions_ = nullptr;
+    std::optional<TreatmentOutcome> lastPress_;
 };
 
 } // namespace tarnovel

@@ -1,5 +1,6 @@
 // The note Copy result puts on the clipboard, read from the definition and
 // the screen as it stands: what the user sees, in the order a keeper reads it.
+#include "shell/fields.h"
 #include "shell/summary.h"
 #include "treatment/treatmentscreen.h"
 
@@ -38,8 +39,12 @@ Summary TreatmentScreen::summary() const {
         QWidget* w = control(QString::fromLatin1(name));
         if (auto* label = qobject_cast<QLabel*>(w))
             return plainFromShown(label->text());
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            // A result is what the press computed, whatever the field holds now.
+            if (const std::optional<Number> figure = pressedFigure(name))
+                return shown(*figure);
             return fieldText(edit);
+        }
         if (auto* option = qobject_cast<QRadioButton*>(w))
             return plainFromShown(QString(option->text()).remove(QLatin1Char('&')));
         return QString();

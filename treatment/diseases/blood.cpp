@@ -1,5 +1,6 @@
 // Bleeding in the scale pockets: laid out like Oodinium, with a lower
 // Formalin low end.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -16,8 +17,8 @@ const TreatmentDefinition& blood() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(25), int16(1000)}, {"Text3", int16(40), int16(1000)}}},
-                {"sodium", {{"Text2", int16(5), int16(1000)}, {"Text4", int16(10), int16(1000)}}},
+                {"formalin", regimens::blood::formalin, {"Text1", "Text3"}},
+                {"sodium", regimens::blood::sodium, {"Text2", "Text4"}},
             },
         .advice =
             {

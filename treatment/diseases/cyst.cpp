@@ -1,5 +1,6 @@
 // Cysts under the skin: no drug reaches the parasite, so the one dose is
 // Formalin for disinfecting the emptied container.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -15,7 +16,7 @@ const TreatmentDefinition& cyst() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(200), int16(1000)}}},
+                {"formalin", regimens::cyst::formalin, {"Text1"}},
             },
         .advice =
             {

@@ -1,5 +1,6 @@
 // Fin rot: three baths, each a range; Nitrofurazole in grams per 1000 litres,
 // the others in milligrams per litre.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -17,10 +18,9 @@ const TreatmentDefinition& finrot() {
             },
         .drugs =
             {
-                {"nitrofu", {{"Text1", int16(1), int16(1000)}, {"Text4", int16(2), int16(1000)}}},
-                // Fractional factors: double precision even from a pond's single volume.
-                {"nifu", {{"Text2", real(0.1), int16(1)}, {"Text5", real(0.2), int16(1)}}},
-                {"chlotetra", {{"Text3", int16(10), int16(1)}, {"Text6", int16(20), int16(1)}}},
+                {"nitrofu", regimens::finrot::nitrofu, {"Text1", "Text4"}},
+                {"nifu", regimens::finrot::nifu, {"Text2", "Text5"}},
+                {"chlotetra", regimens::finrot::chlotetra, {"Text3", "Text6"}},
             },
         .advice =
             {

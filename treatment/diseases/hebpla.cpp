@@ -1,4 +1,5 @@
 // Fish ticks: a short KMnO4 bath or a Dipterex bath, each as a range.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -16,10 +17,8 @@ const TreatmentDefinition& hebpla() {
             },
         .drugs =
             {
-                // The short bath is dosed per litre (0.05 to 0.1 gram), hence
-                // the divisor 10; the low end's fraction makes it double.
-                {"kmno", {{"Text1", real(0.5), int16(10)}, {"Text3", int16(1), int16(10)}}},
-                {"dipterex", {{"Text2", real(0.5), int16(1000)}, {"Text4", real(0.75), int16(1000)}}},
+                {"kmno", regimens::hebpla::kmno, {"Text1", "Text3"}},
+                {"dipterex", regimens::hebpla::dipterex, {"Text2", "Text4"}},
             },
         .advice =
             {

@@ -1,4 +1,5 @@
 // Bell ticks: one Formalin bath, as a range.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -14,7 +15,7 @@ const TreatmentDefinition& hebrakang() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(150), int16(1000)}, {"Text2", int16(200), int16(1000)}}},
+                {"formalin", regimens::hebrakang::formalin, {"Text1", "Text2"}},
             },
         .advice =
             {

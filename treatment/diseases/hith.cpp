@@ -1,6 +1,7 @@
 // Hole in the head: Furazolidone with the food (by the weight of the fish),
 // Metronidazole as a standing bath, Dimetridazole as a bath in two strengths.
 // No drug is chosen when the screen opens.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -20,10 +21,9 @@ const TreatmentDefinition& hith() {
             },
         .drugs =
             {
-                // The food dose is milligrams per kilogram of fish, in single precision.
-                {"fura", {{"Text4", single(70), single(1)}}, DoseBasis::FishWeight},
-                {"metro", {{"Text3", real(7.5), int16(1)}}},
-                {"dime", {{"Text1", int16(5), int16(1)}, {"Text2", int16(40), int16(1)}}},
+                {"fura", regimens::hith::fura, {"Text4"}},
+                {"metro", regimens::hith::metro, {"Text3"}},
+                {"dime", regimens::hith::dime, {"Text1", "Text2"}},
             },
         .advice =
             {

@@ -1,4 +1,5 @@
 // White spot: Formalin, Malachite Green, or the two together.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -16,9 +17,9 @@ const TreatmentDefinition& ich() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(150), int16(1000)}, {"Text5", int16(200), int16(1000)}}},
-                {"mala", {{"Text2", real(0.15), int16(1000)}}},
-                {"mala_forma", {{"Text3", real(0.15), int16(1000)}, {"Text4", int16(25), int16(1000)}}},
+                {"formalin", regimens::ich::formalin, {"Text1", "Text5"}},
+                {"mala", regimens::ich::mala, {"Text2"}},
+                {"mala_forma", regimens::ich::mala_forma, {"Text3", "Text4"}},
             },
         .advice =
             {

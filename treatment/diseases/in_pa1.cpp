@@ -1,4 +1,5 @@
 // Oodinium: a Formalin bath or a salt bath, each as a range.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -15,8 +16,8 @@ const TreatmentDefinition& in_pa1() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(30), int16(1000)}, {"Text3", int16(40), int16(1000)}}},
-                {"sodium", {{"Text2", int16(5), int16(1000)}, {"Text4", int16(10), int16(1000)}}},
+                {"formalin", regimens::in_pa1::formalin, {"Text1", "Text3"}},
+                {"sodium", regimens::in_pa1::sodium, {"Text2", "Text4"}},
             },
         .advice =
             {

@@ -1,5 +1,6 @@
 // Fish fleas: a weekly Dipterex bath. The one drug is not chosen at start,
 // so a press does nothing until the user picks it.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -15,7 +16,7 @@ const TreatmentDefinition& madpla() {
             },
         .drugs =
             {
-                {"dipterex", {{"Text2", real(0.25), int16(1000)}, {"Text4", real(0.5), int16(1000)}}},
+                {"dipterex", regimens::madpla::dipterex, {"Text2", "Text4"}},
             },
         .advice =
             {

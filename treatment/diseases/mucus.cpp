@@ -1,5 +1,6 @@
 // Cloudy mucus: Formalin, KMnO4 or salt, each as a range. The dose fields
 // are numbered by column: low ends Text1-Text3, high ends Text4-Text6.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -17,9 +18,9 @@ const TreatmentDefinition& mucus() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(25), int16(1000)}, {"Text4", int16(40), int16(1000)}}},
-                {"kmno", {{"Text2", int16(1), int16(1000)}, {"Text5", int16(3), int16(1000)}}},
-                {"sodium", {{"Text3", int16(4), int16(1000)}, {"Text6", int16(10), int16(1000)}}},
+                {"formalin", regimens::mucus::formalin, {"Text1", "Text4"}},
+                {"kmno", regimens::mucus::kmno, {"Text2", "Text5"}},
+                {"sodium", regimens::mucus::sodium, {"Text3", "Text6"}},
             },
         .advice =
             {

@@ -1,4 +1,5 @@
 // Clear leeches: a Formalin bath or a Dipterex bath, each as a range.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -15,9 +16,8 @@ const TreatmentDefinition& pingsai() {
             },
         .drugs =
             {
-                {"formalin", {{"Text1", int16(25), int16(1000)}, {"Text3", int16(40), int16(1000)}}},
-                // Fractional factors: the doses are double even for a square pond.
-                {"dipterex", {{"Text2", real(0.25), int16(1000)}, {"Text4", real(0.5), int16(1000)}}},
+                {"formalin", regimens::pingsai::formalin, {"Text1", "Text3"}},
+                {"dipterex", regimens::pingsai::dipterex, {"Text2", "Text4"}},
             },
         .advice =
             {

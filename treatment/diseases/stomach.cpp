@@ -1,5 +1,6 @@
 // Stomach swell: one Oxytetracycline bath, not chosen at start, so a press
 // does nothing until the user picks it.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -15,7 +16,7 @@ const TreatmentDefinition& stomach() {
             },
         .drugs =
             {
-                {"oxytetra", {{"Text2", int16(10), int16(1)}, {"Text5", int16(20), int16(1)}}},
+                {"oxytetra", regimens::stomach::oxytetra, {"Text2", "Text5"}},
             },
         .advice =
             {

@@ -1,4 +1,5 @@
 // Body smudge: Formalin or KMnO4 as a range, Acriflavine as one amount.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -16,10 +17,9 @@ const TreatmentDefinition& toadan() {
             },
         .drugs =
             {
-                {"forma", {{"Text1", int16(40), int16(1000)}, {"Text4", int16(50), int16(1000)}}},
-                {"kmno", {{"Text2", int16(1), int16(1000)}, {"Text5", int16(3), int16(1000)}}},
-                // 0.4 milligram per litre, kept as two whole numbers so a pond's dose stays single.
-                {"acri", {{"Text3", int16(2), int16(5)}}},
+                {"forma", regimens::toadan::forma, {"Text1", "Text4"}},
+                {"kmno", regimens::toadan::kmno, {"Text2", "Text5"}},
+                {"acri", regimens::toadan::acri, {"Text3"}},
             },
         .advice =
             {

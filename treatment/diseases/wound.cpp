@@ -1,4 +1,5 @@
 // Body wound: three baths, each a range in milligrams per litre.
+#include "core/regimens.h"
 #include "treatment/diseases.h"
 
 namespace tarnovel::diseases {
@@ -16,9 +17,9 @@ const TreatmentDefinition& wound() {
             },
         .drugs =
             {
-                {"nitrofu", {{"Text1", int16(1), int16(1)}, {"Text4", int16(2), int16(1)}}},
-                {"oxytetra", {{"Text2", int16(10), int16(1)}, {"Text5", int16(20), int16(1)}}},
-                {"chlotetra", {{"Text3", int16(10), int16(1)}, {"Text6", int16(20), int16(1)}}},
+                {"nitrofu", regimens::wound::nitrofu, {"Text1", "Text4"}},
+                {"oxytetra", regimens::wound::oxytetra, {"Text2", "Text5"}},
+                {"chlotetra", regimens::wound::chlotetra, {"Text3", "Text6"}},
             },
         .advice =
             {
