@@ -247,6 +247,7 @@ void TreatmentScreen::analyze() {
             results.push_back(dose(amount, row.factor, row.divisor));
     if (!allInRange(results, this))
         return;
+    computedFor_ = drug;
 
     if (!byWeight)
         showFigure(field("lit_ich"), amount);

@@ -2,6 +2,8 @@
 
 #include "treatment/treatmentdefinition.h"
 
+#include <optional>
+
 class QLineEdit;
 class QRadioButton;
 
@@ -36,6 +38,9 @@ private:
 
     const TreatmentDefinition& def_;
     Cautions* cautions_ = nullptr;
+    // Set by a press that wrote figures: the drug they are for (none on a
+    // screen without drugs). Copy result tells figures from initial zeros.
+    std::optional<const Drug*> computedFor_;
 };
 
 } // namespace tarnovel

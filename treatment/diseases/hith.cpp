@@ -8,8 +8,9 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& hith() {
     static const TreatmentDefinition d{
         .screen = {"hith", "Hole In The Head (HITH)", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2520},
-        .buttonsTop = 3360,
+        // Shorter than the others, leaving the caution room above the buttons.
+        .picture = {6720, 480, 3060, 1500},
+        .buttonsTop = 3480,
         .options =
             {
                 // The Thai caption needs a little more room than 3735 in the UI font,
@@ -64,7 +65,7 @@ const TreatmentDefinition& hith() {
                 {Kind::Label, "Label19", "Frame3", {360, 300, 2055, 540}},
             },
         .weightField = "kg_fish",
-        .caution = {"Frame1", {720, 9630, 9135, 300}},
+        .caution = {"Frame1", {6720, 2070, 3135, 1350}},
     };
     return d;
 }
