@@ -10,13 +10,13 @@
 
 #include <QAction>
 #include <QDir>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace screentest;
 using tarnovel::Screen;
@@ -70,92 +70,128 @@ private slots:
 void TestCautions::cautionOfTheSelectedDrug_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("drug");      // the caution's first words after its lead-in
-    QTest::addColumn<QStringList>("words"); // each must appear
+    QTest::addColumn<QString>("drug");       // the caution's first words after its lead-in
+    QTest::addColumn<QStringList>("words");  // each must appear
     QTest::addColumn<QStringList>("absent"); // none may appear
 
     const QString food = QStringLiteral("ห้ามใช้กับปลาที่เลี้ยงไว้เป็นอาหาร");
     // A 1 hour bath: 150 above 21 degrees, a tank rule, not the pond's 27.
     const QStringList hourBath{"21 องศา", "150 CC", "ปั๊มลม", "ลอยหัว", "ขุ่น", "ด่างทับทิม"};
     // A standing bath: the pond rule is "do not use", not "use less".
-    const QStringList standing{"ออกซิเจน", "ปั๊มลม", "ในบ่อ", "ห้ามใส่", "27 องศา", "เขียวจัด",
-                               "5 มิลลิกรัมต่อลิตร", "ขุ่น", "ด่างทับทิม"};
+    const QStringList standing{"ออกซิเจน", "ปั๊มลม",          "ในบ่อ", "ห้ามใส่",  "27 องศา",
+                               "เขียวจัด",  "5 มิลลิกรัมต่อลิตร", "ขุ่น",   "ด่างทับทิม"};
     const QStringList salt{"ไอโอดีน", "3 ครั้ง", "ขนาดต่ำ", "ไม่มีเกล็ด", "พืชน้ำ", "เปลี่ยนน้ำ"};
     const QStringList permanganate{"Formalin", "ชมพู", "4 ชั่วโมง", "สีน้ำตาล", "1 กรัม", "2 กรัม"};
-    const QStringList dipterex{"ถุงมือ", "กุ้ง", "น้ำอุ่น", "ด่าง", "ตอนเช้า", "ห้ามเติมยาเพิ่ม",
-                               "ผลิตภัณฑ์", "ฉลาก", "ดื้อยา"};
+    const QStringList dipterex{"ถุงมือ",        "กุ้ง",     "น้ำอุ่น", "ด่าง", "ตอนเช้า",
+                               "ห้ามเติมยาเพิ่ม", "ผลิตภัณฑ์", "ฉลาก", "ดื้อยา"};
     const QStringList nitrofurazone{"ไนโตรฟูแรน", "มะเร็ง", "ถุงมือ", food, "ถ่าน", "ที่ร่ม", "แสงแดด", "ละลาย"};
     const QStringList tetracycline{"กระด้าง", "แสง", "คลุมตู้", "ถ่าน", "เปลี่ยนน้ำ"};
     const QStringList chlortetracycline = tetracycline + QStringList{"ยังไม่พบ", "Oxytetracycline"};
 
-    QTest::newRow("ich formalin") << "ich" << "formalin" << "Formalin" << hourBath + QStringList{"28-30"}
-                                  << QStringList{"27"};
-    QTest::newRow("ich malachite") << "ich" << "mala" << "Malachite Green"
-                                   << QStringList{"สำเร็จรูป", "30 องศา", "70 เปอร์เซ็นต์", "ไม่มีเกล็ด",
-                                                  "ลูกปลา", "ครึ่ง", "มะเร็ง", "ถุงมือ", food}
+    QTest::newRow("ich formalin") << "ich"
+                                  << "formalin"
+                                  << "Formalin" << hourBath + QStringList{"28-30"} << QStringList{"27"};
+    QTest::newRow("ich malachite") << "ich"
+                                   << "mala"
+                                   << "Malachite Green"
+                                   << QStringList{"สำเร็จรูป", "30 องศา", "70 เปอร์เซ็นต์", "ไม่มีเกล็ด", "ลูกปลา",
+                                                  "ครึ่ง",     "มะเร็ง",   "ถุงมือ",        food}
                                    << QStringList{};
     QTest::newRow("ich malachite and formalin")
-        << "ich" << "mala_forma" << "Malachite Green + Formalin"
+        << "ich"
+        << "mala_forma"
+        << "Malachite Green + Formalin"
         << QStringList{"1.5 เท่า", "ไม่มีเกล็ด", "ครึ่ง", "ปั๊มลม", "ถุงมือ", food, "ด่างทับทิม"} << QStringList{};
-    QTest::newRow("hebrakang formalin") << "hebrakang" << "formalin" << "Formalin" << hourBath
-                                        << QStringList{"27"};
+    QTest::newRow("hebrakang formalin") << "hebrakang"
+                                        << "formalin"
+                                        << "Formalin" << hourBath << QStringList{"27"};
     for (const char* form : {"in_pa1", "blood", "pingsai", "mucus"})
         QTest::newRow(qPrintable(QStringLiteral("%1 formalin").arg(form)))
-            << form << "formalin" << "Formalin" << standing << QStringList{"21 องศา", "150 CC"};
-    QTest::newRow("toadan formalin") << "toadan" << "forma" << "Formalin"
-                                     << standing + QStringList{"40-50 CC", "15-25 CC"} << QStringList{"21 องศา"};
+            << form << "formalin"
+            << "Formalin" << standing << QStringList{"21 องศา", "150 CC"};
+    QTest::newRow("toadan formalin") << "toadan"
+                                     << "forma"
+                                     << "Formalin" << standing + QStringList{"40-50 CC", "15-25 CC"}
+                                     << QStringList{"21 องศา"};
     // The container is disinfected empty: the risk is to the person.
-    QTest::newRow("cyst formalin") << "cyst" << "formalin" << "Formalin"
-                                   << QStringList{"ไม่มีปลา", "มะเร็ง", "ถุงมือ", "อากาศถ่ายเท", "ล้างภาชนะ",
-                                                  "ด่างทับทิม"}
+    QTest::newRow("cyst formalin") << "cyst"
+                                   << "formalin"
+                                   << "Formalin" << QStringList{"ไม่มีปลา",     "มะเร็ง",    "ถุงมือ",
+                                                                "อากาศถ่ายเท", "ล้างภาชนะ", "ด่างทับทิม"}
                                    << QStringList{"ออกซิเจน", "ปั๊มลม"};
     for (const char* form : {"in_pa1", "blood", "mucus"})
         QTest::newRow(qPrintable(QStringLiteral("%1 salt").arg(form)))
-            << form << "sodium" << "เกลือ" << salt << QStringList{"ปลาหนัง"};
-    QTest::newRow("mucus permanganate") << "mucus" << "kmno" << "KMnO4" << permanganate << QStringList{};
-    QTest::newRow("toadan permanganate") << "toadan" << "kmno" << "KMnO4" << permanganate << QStringList{};
+            << form << "sodium"
+            << "เกลือ" << salt << QStringList{"ปลาหนัง"};
+    QTest::newRow("mucus permanganate") << "mucus"
+                                        << "kmno"
+                                        << "KMnO4" << permanganate << QStringList{};
+    QTest::newRow("toadan permanganate") << "toadan"
+                                         << "kmno"
+                                         << "KMnO4" << permanganate << QStringList{};
     // The one figure far above the references: said in the screen's own units.
-    QTest::newRow("hebpla permanganate")
-        << "hebpla" << "kmno" << "KMnO4"
-        << QStringList{"0.5-1 กรัมต่อน้ำ 10 ลิตร", "5-10 เท่า", "0.1 กรัมต่อน้ำ 10 ลิตร", "30 นาที", "ภาชนะแยก",
-                       "ตลอดเวลา", "น้ำสะอาด", "Formalin"}
-        << QStringList{"มิลลิกรัมต่อลิตร"};
+    QTest::newRow("hebpla permanganate") << "hebpla"
+                                         << "kmno"
+                                         << "KMnO4"
+                                         << QStringList{"0.5-1 กรัมต่อน้ำ 10 ลิตร",
+                                                        "5-10 เท่า",
+                                                        "0.1 กรัมต่อน้ำ 10 ลิตร",
+                                                        "30 นาที",
+                                                        "ภาชนะแยก",
+                                                        "ตลอดเวลา",
+                                                        "น้ำสะอาด",
+                                                        "Formalin"}
+                                         << QStringList{"มิลลิกรัมต่อลิตร"};
     for (const char* form : {"pingsai", "madpla", "nonsamor", "hebpla"})
         QTest::newRow(qPrintable(QStringLiteral("%1 dipterex").arg(form)))
-            << form << "dipterex" << "Dipterex" << dipterex << QStringList{};
+            << form << "dipterex"
+            << "Dipterex" << dipterex << QStringList{};
     QTest::newRow("hith furazolidone")
-        << "hith" << "fura" << "Furazolidone"
-        << QStringList{"ต่อวัน", "ชั่งน้ำหนักรวม", "กินหมด", "ไม่กินอาหาร", "ไนโตรฟูแรน", food}
+        << "hith"
+        << "fura"
+        << "Furazolidone" << QStringList{"ต่อวัน", "ชั่งน้ำหนักรวม", "กินหมด", "ไม่กินอาหาร", "ไนโตรฟูแรน", food}
         << QStringList{"ให้ครบ"};
     QTest::newRow("hith metronidazole")
-        << "hith" << "metro" << "Metronidazole"
-        << QStringList{"ตัวยา", "เม็ด", "ถ่าน", "เปลี่ยนน้ำ", "ไนโตรอิมิดาโซล", food} << QStringList{"ให้ครบ"};
+        << "hith"
+        << "metro"
+        << "Metronidazole" << QStringList{"ตัวยา", "เม็ด", "ถ่าน", "เปลี่ยนน้ำ", "ไนโตรอิมิดาโซล", food}
+        << QStringList{"ให้ครบ"};
     QTest::newRow("hith dimetridazole")
-        << "hith" << "dime" << "Dimetridazole"
-        << QStringList{"แถวเดียว", "8 เท่า", "Metronidazole", "ตัวยา", "ฉลาก", food} << QStringList{"ให้ครบ"};
+        << "hith"
+        << "dime"
+        << "Dimetridazole" << QStringList{"แถวเดียว", "8 เท่า", "Metronidazole", "ตัวยา", "ฉลาก", food}
+        << QStringList{"ให้ครบ"};
     QTest::newRow("toadan acriflavine")
-        << "toadan" << "acri" << "Acriflavine"
-        << QStringList{"0.4 มิลลิกรัมต่อลิตร", "4-10 มิลลิกรัมต่อลิตร", "สัตวแพทย์", "ภาชนะแยก", "เฝ้าดู",
-                       "สีเหลือง", "ถุงมือ"}
+        << "toadan"
+        << "acri"
+        << "Acriflavine"
+        << QStringList{"0.4 มิลลิกรัมต่อลิตร", "4-10 มิลลิกรัมต่อลิตร", "สัตวแพทย์", "ภาชนะแยก", "เฝ้าดู", "สีเหลือง", "ถุงมือ"}
         << QStringList{};
     for (const char* form : {"wound", "finrot"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 nitrofurazone").arg(form)))
-            << form << "nitrofu" << "Nitrofurazone" << nitrofurazone << QStringList{"ให้ครบ"};
+            << form << "nitrofu"
+            << "Nitrofurazone" << nitrofurazone << QStringList{"ให้ครบ"};
         QTest::newRow(qPrintable(QStringLiteral("%1 chlortetracycline").arg(form)))
-            << form << "chlotetra" << "Chlortetracycline" << chlortetracycline << QStringList{"ให้ครบ"};
+            << form << "chlotetra"
+            << "Chlortetracycline" << chlortetracycline << QStringList{"ให้ครบ"};
     }
-    QTest::newRow("wound oxytetracycline") << "wound" << "oxytetra" << "Oxytetracycline"
-                                           << tetracycline + QStringList{"น้ำเค็ม", "แอมโมเนีย"}
-                                           << QStringList{"ให้ครบ"};
+    QTest::newRow("wound oxytetracycline")
+        << "wound"
+        << "oxytetra"
+        << "Oxytetracycline" << tetracycline + QStringList{"น้ำเค็ม", "แอมโมเนีย"} << QStringList{"ให้ครบ"};
     // Its label: usually once, not again within 5 days; no course to finish.
     QTest::newRow("finrot nifurpirinol")
-        << "finrot" << "nifu" << "Nifurpirinol"
+        << "finrot"
+        << "nifu"
+        << "Nifurpirinol"
         << QStringList{"0.1 มิลลิกรัมต่อลิตร", "1 ชั่วโมง", "ครั้งเดียว", "5 วัน", "ถ่าน", "น้ำเค็ม", "วางไข่"}
         << QStringList{"ใช้ยาให้ครบ"};
     // A bath reaches a disease inside the fish poorly.
     QTest::newRow("stomach oxytetracycline")
-        << "stomach" << "oxytetra" << "Oxytetracycline"
-        << tetracycline + QStringList{"ภายใน", "ผสมยาในอาหาร", "แอมโมเนีย"} << QStringList{"ให้ครบ"};
+        << "stomach"
+        << "oxytetra"
+        << "Oxytetracycline" << tetracycline + QStringList{"ภายใน", "ผสมยาในอาหาร", "แอมโมเนีย"}
+        << QStringList{"ให้ครบ"};
 }
 
 void TestCautions::cautionOfTheSelectedDrug() {
@@ -191,6 +227,9 @@ void TestCautions::cautionOfTheSelectedDrug() {
     const QString text = tarnovel::withoutJoiners(label->text());
     QVERIFY2(text.startsWith(cautionWord + ": " + drug + " "), qPrintable(text));
     QCOMPARE(text.count(cautionWord), 1);
+    // ...as the option names it.
+    const QString caption = QString(chosen->text()).remove('&').section(' ', 0, 0);
+    QVERIFY2(text.section(' ', 0, 3).contains(caption), qPrintable(caption));
     QStringList missing;
     for (const QString& w : words)
         if (!text.contains(w))
@@ -215,7 +254,8 @@ void TestCautions::cautionOfTheSelectedDrug() {
         QVERIFY(!before.isEmpty());
 }
 
-// "Never for fish kept for food" has one wording in every text of the program.
+// "Never for fish kept for food" has one wording in every text of the
+// program, and no text names the drug "Nitrofurazole", which does not exist.
 void TestCautions::oneWordingForFoodFish() {
     const QString rule = QStringLiteral("ห้ามใช้กับปลาที่เลี้ยงไว้เป็นอาหาร");
     int found = 0;
@@ -225,7 +265,7 @@ void TestCautions::oneWordingForFoodFish() {
         const QString all = QString::fromUtf8(f.readAll());
         found += all.count(rule);
         for (const char* other : {"ปลาที่จะนำไปเป็นอาหาร", "ปลาที่จะเป็นอาหาร", "กับปลาที่เป็นอาหาร", "อาหารของคน",
-                                  "ไม่ควรใช้กับปลาที่เลี้ยงไว้"})
+                                  "ไม่ควรใช้กับปลาที่เลี้ยงไว้", "Nitrofurazole"})
             QVERIFY2(!all.contains(QString::fromUtf8(other)), qPrintable(file + ": " + other));
     }
     QVERIFY(found > 0);
@@ -289,14 +329,20 @@ void TestCautions::pondSentence_data() {
             << form << option << false << false << QStringList{};
     }
     // The empty pond is disinfected whole, once every fish is out.
-    QTest::newRow("cyst formalin pond") << "cyst" << "formalin" << true << true
-                                        << QStringList{"คำนวณ", "ทั้งบ่อ", "ย้ายปลาทั้งหมด"};
-    QTest::newRow("cyst formalin aquarium") << "cyst" << "formalin" << false << false << QStringList{};
+    QTest::newRow("cyst formalin pond")
+        << "cyst"
+        << "formalin" << true << true << QStringList{"คำนวณ", "ทั้งบ่อ", "ย้ายปลาทั้งหมด"};
+    QTest::newRow("cyst formalin aquarium") << "cyst"
+                                            << "formalin" << false << false << QStringList{};
     // Standing baths belong in a pond: no such sentence.
-    QTest::newRow("ich malachite pond") << "ich" << "mala" << true << false << QStringList{};
-    QTest::newRow("hebpla dipterex pond") << "hebpla" << "dipterex" << true << false << QStringList{};
-    QTest::newRow("toadan formalin pond") << "toadan" << "forma" << true << false << QStringList{};
-    QTest::newRow("mucus permanganate pond") << "mucus" << "kmno" << true << false << QStringList{};
+    QTest::newRow("ich malachite pond") << "ich"
+                                        << "mala" << true << false << QStringList{};
+    QTest::newRow("hebpla dipterex pond") << "hebpla"
+                                          << "dipterex" << true << false << QStringList{};
+    QTest::newRow("toadan formalin pond") << "toadan"
+                                          << "forma" << true << false << QStringList{};
+    QTest::newRow("mucus permanganate pond") << "mucus"
+                                             << "kmno" << true << false << QStringList{};
 }
 
 void TestCautions::pondSentence() {

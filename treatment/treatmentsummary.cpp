@@ -86,10 +86,16 @@ Summary TreatmentScreen::summary() const {
         }
     }
     const QString volume = joined({shownText("lit_ich"), shownText("Label10")});
-    const QString weight = def_.weightField ? joined({shownText(def_.weightField), note("unit_kg")}) : QString();
-    if (computed && byWeight) {
-        s.add(note("noteFishWeight"), weight);
-    } else if (computed) {
+    const QString weight =
+        def_.weightField ? joined({shownText(def_.weightField), note("unit_kg")}) : QString();
+    // A press by weight writes no volume; the volume of a press for another
+    // drug still stands.
+    const bool volumeWritten =
+        computedFor_ && !(*computedFor_ && (*computedFor_)->basis == DoseBasis::FishWeight);
+    if (byWeight) {
+        if (computed)
+            s.add(note("noteFishWeight"), weight);
+    } else if (volumeWritten) {
         s.add(containerFrame, container);
         s.add(QString(), measurements.join(QStringLiteral(", ")));
         s.add(volumeFrame, volume);
@@ -100,9 +106,11 @@ Summary TreatmentScreen::summary() const {
         // The feed drug's option also asks for the weight: its name is the
         // part before the Thai.
         if (byWeight)
-            name = name.left(std::distance(name.cbegin(), std::find_if(name.cbegin(), name.cend(), [](QChar c) {
-                                               return c.script() == QChar::Script_Thai;
-                                           })))
+            name = name.left(std::distance(name.cbegin(), std::find_if(name.cbegin(), name.cend(),
+                                                                       [](QChar c) {
+                                                                           return c.script() ==
+                                                                                  QChar::Script_Thai;
+                                                                       })))
                        .trimmed();
         s.add(texts().value(QStringLiteral("drugFrame")), name);
     }
@@ -134,7 +142,8 @@ Summary TreatmentScreen::summary() const {
             QString figures = shownText(row.first);
             if (row.second) {
                 const QString join = shownText(row.join);
-                figures += join == to ? QStringLiteral("–") : QLatin1Char(' ') + lead(join) + QLatin1Char(' ');
+                figures +=
+                    join == to ? QStringLiteral("–") : QLatin1Char(' ') + lead(join) + QLatin1Char(' ');
                 figures += shownText(row.second);
             }
             const QString after = shownText(row.unit);
