@@ -8,8 +8,9 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& hith() {
     static const TreatmentDefinition d{
         .screen = {"hith", "Hole In The Head (HITH)", 10545, 10110, {}},
-        // Shorter than the others, leaving the caution room above the buttons.
-        .picture = {6720, 480, 3060, 1500},
+        // Smaller than designed, in the drawing's proportions, leaving the
+        // caution room in the column above the buttons.
+        .picture = {6720, 480, 1821, 1500},
         .buttonsTop = 3480,
         .options =
             {
@@ -65,7 +66,7 @@ const TreatmentDefinition& hith() {
                 {Kind::Label, "Label19", "Frame3", {360, 300, 2055, 540}},
             },
         .weightField = "kg_fish",
-        .caution = {"Frame1", {6720, 2070, 3135, 1350}},
+        .caution = {"Frame1", {6720, 2040, 3135, 1380}},
     };
     return d;
 }
