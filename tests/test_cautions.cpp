@@ -8,6 +8,7 @@
 
 #include "shell/picturebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -389,6 +390,11 @@ void TestCautions::pondSentence() {
     const qreal size = atStart.charFormat().fontPointSize();
     Q_UNUSED(format);
     QVERIFY2(size >= s->control<QLabel>("Label9")->font().pointSizeF(), qPrintable(QString::number(size)));
+    // Read out as the words, not the markup that sizes them.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(spoken);
+    QCOMPARE(tarnovel::withoutJoiners(spoken->text(QAccessible::Name)).simplified(),
+             tarnovel::withoutJoiners(shown.toPlainText()).simplified());
     // The option's tooltip stays the drug's own caution.
     QCOMPARE(s->control<QRadioButton>(option)->toolTip(), drugCaution);
 }
