@@ -1,5 +1,6 @@
 #include "shell/access.h"
 
+#include "shell/lineeditaccess.h"
 #include "shell/picturebox.h"
 #include "shell/styleimages.h"
 
@@ -181,6 +182,7 @@ void setUp() {
         return;
     done = true;
     QAccessible::installFactory(pictureFactory);
+    QAccessible::installFactory(lineEditFactory);
     qApp->installEventFilter(new InputWatch(qApp));
 }
 

@@ -34,8 +34,9 @@ void showFocusRing(QWidget* window);
 // enough against the window and the fields. Takes the base style.
 QStyle* withFocusRing(QStyle* base);
 
-// Once per program: pictures are graphics for assistive tools, and the
-// keyboard is watched for lastInputWasKeyboard().
+// Once per program: pictures are graphics for assistive tools, line edits
+// answer for their text themselves (lineeditaccess.h), and the keyboard is
+// watched for lastInputWasKeyboard().
 void setUp();
 
 } // namespace tarnovel::access

@@ -154,6 +154,45 @@ def first_tab_is_announced(ich, field):
         check(not early, "the first Tab into %r reports a caret move before the focus" % field.name)
 
 
+BOUNDARIES = ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START", "LINE_END")
+
+
+def pieces_answer_at_the_end(field):
+    """Ctrl+Right at the end of a field makes a reader ask for the word there;
+    every kind of piece at the end and past it must come back at once."""
+    t = field.queryText()
+    n = t.characterCount
+    whole = t.getText(0, n)
+    for name in BOUNDARIES:
+        kind = getattr(pyatspi, "TEXT_BOUNDARY_" + name)
+        for offset in (n, n + 1):
+            for ask in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                where = "%s(%d, %s) in %r (%r)" % (ask, offset, name, field.name, whole)
+                began = time.time()
+                try:
+                    piece, start, end = list(getattr(t, ask)(offset, kind))[:3]
+                except Exception as e:
+                    fail("%s: no answer: %s" % (where, e))
+                    return
+                check(time.time() - began < 1, "%s took %.1f s" % (where, time.time() - began))
+                check(0 <= start <= end <= n and whole[start:end] == piece,
+                      "%s gave %r at %d-%d" % (where, piece, start, end))
+    word = list(t.getTextAtOffset(n, pyatspi.TEXT_BOUNDARY_WORD_START))[0]
+    check(word.strip() and whole.endswith(word), "the word at the end of %r is %r" % (whole, word))
+
+
+def attribute_runs_cover(field):
+    """A reader builds the spoken line from attribute runs; a run of no length
+    drops the last character ("7065" heard as "706")."""
+    t = field.queryText()
+    n = t.characterCount
+    for offset in range(n + 1):
+        for ask in ("getAttributes", "getAttributeRun"):
+            args = (offset,) if ask == "getAttributes" else (offset, False)
+            _, start, end = list(getattr(t, ask)(*args))[:3]
+            check((start, end) == (0, n), "%s(%d) of %r: run %d-%d" % (ask, offset, field.name, start, end))
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     env.pop("AT_SPI_BUS_ADDRESS", None)
@@ -235,6 +274,9 @@ def run(app):
         time.sleep(0.1)
     check(text_of(volume) == "73.728", "volume read back as %r" % text_of(volume))
     check(volume.getState().contains(pyatspi.STATE_FOCUSED), "the volume is not announced (no focus)")
+    pieces_answer_at_the_end(volume)
+    attribute_runs_cover(volume)
+    pieces_answer_at_the_end(fields["ตู้กระจก กว้าง นิ้ว"])
     malachite = [f for f in controls(ich, "text") if "Malachite Green ในอัตราส่วน" in f.description]
     check(len(malachite) == 1 and text_of(malachite[0]) == "0.0110592",
           "Malachite Green dose read back as %r" % [text_of(f) for f in malachite])
