@@ -5,6 +5,7 @@
 #include "shell/registry.h"
 #include "shell/screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -109,8 +110,15 @@ void openTopic(Screen* home, const QString& target) {
 
 void back(Screen* from) {
     Screen* home = showAt(QString::fromLatin1(homeForm), from);
-    if (home && from && from != home)
-        from->close();
+    if (!home || !from || from == home)
+        return;
+    for (auto* button : home->client()->findChildren<QAbstractButton*>()) {
+        if (button->property(opensProperty).toString() == from->form()) {
+            button->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    from->close();
 }
 
 void openBeside(const QString& form) {

@@ -52,6 +52,7 @@ public:
     }
 
     // Back returns to a fresh home menu: shown first, then this screen closes.
+    // Escape and Alt+Left press the button too.
     void connectBack(const QString& buttonName);
 
     bool isClosed() const { return closed_; }

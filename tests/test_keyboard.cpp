@@ -136,6 +136,8 @@ private slots:
     void fileMenuAccessKeys_data();
     void fileMenuAccessKeys();
     void exitByAccessKeys();
+    void calculateByAccessKey_data();
+    void calculateByAccessKey();
     void ringShowsOnAScreenOpenedByKeyboard();
     void ringOnEveryKindOfControl_data();
     void ringOnEveryKindOfControl();
@@ -314,6 +316,44 @@ void TestKeyboard::exitByAccessKeys() {
     QTest::keyClick(file, Qt::Key_X);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(screen.isNull() || !screen->isVisible());
+}
+
+void TestKeyboard::calculateByAccessKey_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Analyze!") << "ich"
+                              << "Analyze!" << int(Qt::Key_A)
+                              << QStringList{"wide_ich", "longg_ich", "high_ich"} << "lit_ich";
+    QTest::newRow("GO!") << "aquarium_cal"
+                         << "GO!" << int(Qt::Key_G) << QStringList{"longg", "wide", "high"} << "lit";
+}
+
+// Alt and the caption's underlined letter press the button from any field;
+// the caption reads as before.
+void TestKeyboard::calculateByAccessKey() {
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, result);
+    QWidget* w = activeOpen(form);
+    QVERIFY(w);
+    auto* s = static_cast<tarnovel::Screen*>(w);
+    auto* go = s->control<QAbstractButton>("GoButton");
+    QCOMPARE(QKeySequence::mnemonic(go->text()), QKeySequence(Qt::ALT | key));
+    QCOMPARE(QString(go->text()).remove('&'), caption);
+    const QStringList values{"24", "12", "16"};
+    for (int i = 0; i < fields.size(); ++i)
+        type(s, fields[i], values[i]);
+    QLineEdit* first = field(s, fields.first());
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key(key), Qt::AltModifier);
+    // The button shows itself pressed for a moment first.
+    QTRY_VERIFY(text(s, result) != "0");
+    QCOMPARE(text(s, fields.first()), values.first());
 }
 
 // Back! pressed with Enter: the home menu opens with its ring already drawn

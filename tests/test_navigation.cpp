@@ -51,6 +51,8 @@ private slots:
     void frames();
     void topicButton_data();
     void topicButton();
+    void backReturnsToItsTopicButton_data();
+    void backReturnsToItsTopicButton();
     void oneInstancePerForm();
     void reopenedScreenStartsAfresh();
     void helpScreensStayBeside_data();
@@ -277,6 +279,52 @@ void TestNavigation::topicButton() {
     Screen* fresh = ScreenRegistry::instance().find("home");
     QVERIFY(fresh);
     QCOMPARE(look(fresh), atStart);
+}
+
+void TestNavigation::backReturnsToItsTopicButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("way");
+    const std::tuple<const char*, const char*> topics[] = {{"Command1", "ich"},
+                                                           {"Command19", "dropsy"},
+                                                           {"Command14", "aquarium_cal"},
+                                                           {"Command33", "water"},
+                                                           {"Command30", "vitamin"}};
+    for (auto [button, target] : topics)
+        for (const char* way : {"Back!", "Escape", "Alt+Left"})
+            QTest::addRow("%s, %s", target, way) << button << target << way;
+}
+
+// Back!, Escape or Alt+Left on a topic screen: the fresh home menu has focus
+// on the button the user came from, so the next Tab or Enter goes on there.
+void TestNavigation::backReturnsToItsTopicButton() {
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+    QFETCH(QString, way);
+    Screen* home = open("home");
+    home->control<QAbstractButton>(button)->click();
+    settle();
+    QPointer<Screen> topic = ScreenRegistry::instance().find(target);
+    QVERIFY(topic);
+    topic->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(topic));
+    QWidget* at = QApplication::focusWidget();
+    QVERIFY(at);
+    if (way == "Escape")
+        QTest::keyClick(at, Qt::Key_Escape);
+    else if (way == "Alt+Left")
+        QTest::keyClick(at, Qt::Key_Left, Qt::AltModifier);
+    else
+        press(topic, target.endsWith("_cal")                    ? "BackButton"
+                     : target == "water" || target == "vitamin" ? "Command1"
+                                                                : "Command2");
+    settle();
+    QVERIFY2(topic.isNull(), "the screen was not closed");
+    QCOMPARE(openScreens(), QStringList{"home"});
+    Screen* fresh = ScreenRegistry::instance().find("home");
+    QVERIFY(fresh);
+    QVERIFY(fresh->focusWidget());
+    QCOMPARE(fresh->focusWidget()->objectName(), button);
 }
 
 void TestNavigation::oneInstancePerForm() {

@@ -135,7 +135,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
                  "GoButton",
                  "Frame1",
                  {volumeFrame.left, d.buttonsTop, buttonSide, buttonSide},
-                 "Analyze!",
+                 "&Analyze!",
                  0,
                  ":/icons/analyze.svg"});
     c.push_back({Kind::Button,

@@ -284,6 +284,13 @@ def run(app):
     # Back to a fresh home, then the aquarium calculator.
     press(named(ich, "push button", "Back!"))
     home = window(app, "Tarnovel V1.2")
+    # Back where the user came from: focus on the white spot button.
+    came_from = named(home, "push button", "จุดขาว")
+    if came_from is not None:
+        deadline = time.time() + 5
+        while time.time() < deadline and not came_from.getState().contains(pyatspi.STATE_FOCUSED):
+            time.sleep(0.1)
+        check(came_from.getState().contains(pyatspi.STATE_FOCUSED), "after Back! the white spot button has no focus")
     calculator_button = [b for b in controls(home, "push button") if b.name.startswith("คำนวณปริมาตรน้ำในตู้")]
     check(calculator_button, "no aquarium calculator button")
     if calculator_button:
