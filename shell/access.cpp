@@ -158,6 +158,15 @@ void pressOnEnter(QAbstractButton* button) {
     button->installEventFilter(filter);
 }
 
+void tabWhileChosen(QAbstractButton* option, const QList<QWidget*>& fields) {
+    auto follow = [option, fields] {
+        for (QWidget* f : fields)
+            f->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow();
+    QObject::connect(option, &QAbstractButton::toggled, option, follow);
+}
+
 void announce(QWidget* field) {
     if (field && field->isVisible())
         field->setFocus(Qt::OtherFocusReason);

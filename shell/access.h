@@ -20,6 +20,10 @@ protected:
 // Enter and Return press a focused button, as Space does.
 void pressOnEnter(QAbstractButton* button);
 
+// Tab goes through the fields only while their option is chosen; a click
+// still reaches them.
+void tabWhileChosen(QAbstractButton* option, const QList<QWidget*>& fields);
+
 // A figure a press has just written is read out: focus moves to it, so a
 // screen reader speaks its name, value and description. Nothing is selected
 // or changed in the field.

@@ -31,7 +31,10 @@ bool wanted(QWidget* w) {
         return option->isChecked();
     if (qobject_cast<QLabel*>(w))
         return w->focusPolicy() & Qt::TabFocus;
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w);
+    // The fields of a container not chosen are left to the mouse.
+    if (qobject_cast<QLineEdit*>(w))
+        return w->focusPolicy() & Qt::TabFocus;
+    return qobject_cast<QAbstractButton*>(w);
 }
 
 double luminance(QColor c) {
@@ -128,6 +131,8 @@ private slots:
     void tabReachesEverythingAndComesBack_data();
     void tabReachesEverythingAndComesBack();
     void tabOrderOnIch();
+    void tabFollowsTheChosenContainer_data();
+    void tabFollowsTheChosenContainer();
     void keysPressAFocusedButton_data();
     void keysPressAFocusedButton();
     void enterPressesAnalyze();
@@ -190,15 +195,66 @@ void TestKeyboard::tabOrderOnIch() {
         if (at && at->objectName() == order.first())
             break;
     }
-    // The drug, the container and its measurements, the buttons, then the
-    // figures in reading order.
-    const QStringList expected{"formalin",  "aquarium",   "wide_ich",  "longg_ich",  "high_ich",
-                               "wide1_ich", "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+    // The drug, the chosen container and its measurements, the buttons,
+    // then the figures in reading order.
+    const QStringList expected{"formalin", "aquarium", "wide_ich", "longg_ich", "high_ich", "GoButton"};
     QCOMPARE(order.mid(0, expected.size()), expected);
-    QVERIFY(order.indexOf("GoButton") > order.indexOf("deep_ich"));
+    QVERIFY(!order.contains("deep_ich"));
     QVERIFY(order.indexOf("lit_ich") > 0);
     QVERIFY(order.indexOf("Text1") > 0);
     QVERIFY(order.indexOf("Command2") > 0);
+}
+
+void TestKeyboard::tabFollowsTheChosenContainer_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("downs"); // arrow presses from the aquarium option
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ich, aquarium") << "ich" << 0
+                                   << QStringList{"aquarium", "wide_ich", "longg_ich", "high_ich",
+                                                  "GoButton"};
+    QTest::newRow("ich, square pond")
+        << "ich" << 1 << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich", "GoButton"};
+    QTest::newRow("ich, round pond") << "ich" << 2
+                                     << QStringList{"cpond", "radius_ich", "deep_ich", "GoButton"};
+    QTest::newRow("hith, round pond")
+        << "hith" << 2 << QStringList{"cpond", "radius_ich", "deep_ich", "GoButton"};
+    QTest::newRow("tb, square pond") << "tb" << 1
+                                     << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich",
+                                                    "GoButton"};
+}
+
+// The container is chosen with the arrow keys; Tab then goes through its own
+// fields and on to Analyze!, past the fields of the other containers, which
+// a click still reaches.
+void TestKeyboard::tabFollowsTheChosenContainer() {
+    QFETCH(QString, form);
+    QFETCH(int, downs);
+    QFETCH(QStringList, expected);
+    QWidget* w = activeOpen(form);
+    QVERIFY(w);
+    auto* s = static_cast<tarnovel::Screen*>(w);
+    auto* aquarium = s->control<QRadioButton>("aquarium");
+    aquarium->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* option = QApplication::focusWidget();
+    QCOMPARE(option->objectName(), expected.first());
+    QVERIFY(static_cast<QRadioButton*>(option)->isChecked());
+    QStringList order{option->objectName()};
+    while (order.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(expected.size() - 2));
+    for (const QString& name : measurementFields()) {
+        if (expected.contains(name))
+            continue;
+        QLineEdit* other = field(s, name);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY2(other->hasFocus(), qPrintable(name + " cannot be clicked into"));
+    }
 }
 
 void TestKeyboard::keysPressAFocusedButton_data() {
