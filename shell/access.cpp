@@ -153,6 +153,49 @@ void ReadableText::paintEvent(QPaintEvent* event) {
     }
 }
 
+ReadingText::ReadingText(const QString& text, QWidget* parent)
+    : QTextBrowser(parent) {
+    setPlainText(text);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setOpenLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    setTabChangesFocus(true);
+    // The text sits on the window as any other text, with room around it
+    // for the focus ring.
+    viewport()->setAutoFillBackground(false);
+    document()->setDocumentMargin(ringWidth + 1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool ReadingText::ringShown() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ReadingText::paintEvent(QPaintEvent* event) {
+    QTextBrowser::paintEvent(event);
+    if (ringShown()) {
+        QPainter p(viewport());
+        drawRing(&p, viewport()->rect());
+    }
+}
+
+void ReadingText::focusInEvent(QFocusEvent* event) {
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void ReadingText::focusOutEvent(QFocusEvent* event) {
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ReadingText::scrollContentsBy(int dx, int dy) {
+    QTextBrowser::scrollContentsBy(dx, dy);
+    // Scrolling moves the pixels, the ring's with them: drawn again whole.
+    if (ringShown())
+        viewport()->update();
+}
+
 void pressOnEnter(QAbstractButton* button) {
     static EnterPresses* filter = new EnterPresses(qApp);
     button->installEventFilter(filter);

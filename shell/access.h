@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextBrowser>
 
 class QAbstractButton;
 class QStyle;
@@ -15,6 +16,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A long text to be read, not changed: the arrow keys move a caret through
+// it, so a screen reader reads the line, word or letter it stands on and can
+// read it all from there. Reached with Tab, with the focus ring; Tab leaves.
+class ReadingText : public QTextBrowser {
+public:
+    explicit ReadingText(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool ringShown() const;
 };
 
 // Enter and Return press a focused button, as Space does.

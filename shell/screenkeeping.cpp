@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextEdit>
 
 namespace tarnovel {
 
@@ -40,6 +41,8 @@ Summary Screen::summary() const {
             s.add(QString(), plainFromShown(label->text(), true));
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             s.add(QString(), edit->text());
+        else if (auto* reading = qobject_cast<QTextEdit*>(w))
+            s.add(QString(), plainFromShown(reading->toPlainText(), true));
     }
     return s;
 }

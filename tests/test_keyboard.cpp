@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <cmath>
 
 using namespace screentest;
@@ -34,7 +35,7 @@ bool wanted(QWidget* w) {
     // The fields of a container not chosen are left to the mouse.
     if (qobject_cast<QLineEdit*>(w))
         return w->focusPolicy() & Qt::TabFocus;
-    return qobject_cast<QAbstractButton*>(w);
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w);
 }
 
 double luminance(QColor c) {
@@ -448,6 +449,8 @@ void TestKeyboard::ringOnEveryKindOfControl_data() {
                                << "Label1";
     QTest::newRow("Help text") << "about"
                                << "Label1";
+    QTest::newRow("dose references") << "references"
+                                     << "Label2";
 }
 
 // Reached by Tab, each kind of control shows a ring of 2 px and 3:1.

@@ -320,7 +320,45 @@ def run(app):
         check(texts, "no page text can take focus")
         for t in texts:
             check(len(t.name) > 20, "a page text reads as %r" % t.name)
-        named(page, "push button", "Back!")
+        press(named(page, "push button", "Back!"))
+        home = window(app, "Tarnovel V1.2")
+
+    references_read_whole(app, home)
+
+
+def references_read_whole(app, home):
+    """The dose references: a text offered whole and line by line, focused
+    when the window opens; Escape closes the window."""
+    items = [m for m in controls(home, "menu item") if m.name == "Dose References"]
+    if not check(items, "no Dose References item: %r" % [m.name for m in controls(home, "menu item")]):
+        return
+    press(items[0])
+    refs = window(app, "Tarnovel V1.2 - Dose References")
+    # Qt offers a read-only text browser as a label that takes focus and
+    # has a text with a caret.
+    texts = [t for t in descendants(refs) if t.getState().contains(pyatspi.STATE_FOCUSABLE)
+             and t.getRoleName() in ("text", "label")]
+    if not check(len(texts) == 1, "the references offer %d texts to focus" % len(texts)):
+        return
+    body = texts[0]
+    check(body.name == "แหล่งอ้างอิงขนาดยา", "the references text is named %r" % body.name)
+    whole = text_of(body)
+    print("references: %d characters" % len(whole), flush=True)
+    check(len(whole) > 1000 and "Formalin" in whole and "Fish Hatchery Management" in whole,
+          "the references read as %r" % whole[:80])
+    t = body.queryText()
+    line, start, end = list(t.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START))[:3]
+    check(start == 0 and 0 < end < len(whole) and whole.startswith(line),
+          "the first line of the references is %r (%d-%d)" % (line, start, end))
+    deadline = time.time() + 5
+    while time.time() < deadline and not body.getState().contains(pyatspi.STATE_FOCUSED):
+        time.sleep(0.1)
+    if check(body.getState().contains(pyatspi.STATE_FOCUSED), "the references text has no focus at open"):
+        pyatspi.Registry.generateKeyboardEvent(9, None, pyatspi.KEY_PRESSRELEASE)  # Escape
+        deadline = time.time() + 5
+        while time.time() < deadline and refs.getState().contains(pyatspi.STATE_SHOWING):
+            time.sleep(0.1)
+        check(not refs.getState().contains(pyatspi.STATE_SHOWING), "Escape left the references open")
 
 
 if __name__ == "__main__":
