@@ -182,13 +182,18 @@ QString pdfStartFolder() {
 }
 
 bool savePdfFile(QWidget* what, const QString& path, const QString& title, QWidget* messageParent,
-                 const QDateTime& when) {
+                 const QDateTime& when, bool* declined) {
+    if (declined)
+        *declined = false;
     if (QFileInfo(path).isDir()) {
         reportSaveFailure(messageParent, "saveCannotCreate", path);
         return false;
     }
-    if (QFileInfo::exists(path) && !askReplace(messageParent, path))
+    if (QFileInfo::exists(path) && !askReplace(messageParent, path)) {
+        if (declined)
+            *declined = true;
         return false;
+    }
     // The page is drawn first, so nothing is written unless it is whole.
     const QByteArray pdf = drawPdf(what, title, when);
     if (pdf.isEmpty()) {

@@ -58,9 +58,13 @@ void Screen::savePdf() {
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDirectory(pdfStartFolder());
     dialog.selectFile(pdfFileName(title(), QDate::currentDate()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    savePdfFile(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), this);
+    // No to replacing a file goes back to the dialog for another name.
+    for (bool declined = true; declined;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        savePdfFile(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), this,
+                    QDateTime::currentDateTime(), &declined);
+    }
 }
 
 void Screen::copyResult() {
