@@ -23,7 +23,8 @@ void openTopic(Screen* home, const QString& target);
 // A back button: a fresh home menu is shown where this screen stood, with
 // focus on the button that opens this screen, then this screen closes.
 void back(Screen* from);
-// The Help screens open beside the home menu and survive navigation.
+// The Help screens open centred over the window they are opened from and
+// survive navigation.
 void openBeside(const QString& form);
 // Ends the program at once, whatever is open.
 void endProgram();

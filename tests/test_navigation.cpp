@@ -390,6 +390,8 @@ void TestNavigation::helpScreensStayBeside_data() {
                              << "contact";
     QTest::newRow("update") << "Menuupdate"
                             << "update";
+    QTest::newRow("references") << "mnuReferences"
+                                << "references";
 }
 
 void TestNavigation::helpScreensStayBeside() {
@@ -400,10 +402,16 @@ void TestNavigation::helpScreensStayBeside() {
         return l;
     };
     Screen* home = open("home");
+    home->move(40, 30);
+    home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(home));
     action(home, item)->trigger();
     QCOMPARE(openScreens(), sorted({form, "home"}));
-    // Chosen again: the same window, no second copy.
+    // Centred over the home menu, where it came from.
     Screen* help = ScreenRegistry::instance().find(form);
+    const QPoint off = help->geometry().center() - home->geometry().center();
+    QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("%1,%2 off centre").arg(off.x()).arg(off.y())));
+    // Chosen again: the same window, no second copy.
     action(home, item)->trigger();
     QCOMPARE(ScreenRegistry::instance().find(form), help);
     QCOMPARE(windowsNamed(form), 1);
