@@ -160,6 +160,7 @@ Screen* createHome() {
     for (const Topic& t : topics) {
         auto* button = home->control<QAbstractButton>(QString::fromLatin1(t.button));
         const QString target = QString::fromLatin1(t.target);
+        button->setProperty(navigation::opensProperty, target);
         QObject::connect(button, &QAbstractButton::clicked, home,
                          [home, target] { navigation::openTopic(home, target); });
     }

@@ -60,7 +60,7 @@ std::vector<Control> calculatorLayout(const CalculatorDefinition& d) {
         c.push_back({Kind::Field, r.field, "Frame1", {d.fieldLeft, r.top, 1095, 375}});
         c.push_back({Kind::Label, labelNames[3 + i], "Frame1", {d.unitLeft, r.top + 60, 1000, 255}, d.unit});
     }
-    c.push_back({Kind::Button, "GoButton", "Frame1", {5160, 600, 1455, 1335}, "GO!", 0, ":/icons/go.svg"});
+    c.push_back({Kind::Button, "GoButton", "Frame1", {5160, 600, 1455, 1335}, "&GO!", 0, ":/icons/go.svg"});
     c.push_back({Kind::Button,
                  "BackButton",
                  "Frame1",

@@ -1,5 +1,6 @@
 #include "shell/access.h"
 
+#include "shell/lineeditaccess.h"
 #include "shell/picturebox.h"
 #include "shell/styleimages.h"
 
@@ -152,9 +153,69 @@ void ReadableText::paintEvent(QPaintEvent* event) {
     }
 }
 
+ReadingText::ReadingText(const QString& text, QWidget* parent)
+    : QTextBrowser(parent) {
+    setPlainText(text);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setOpenLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    setTabChangesFocus(true);
+    // The text sits on the window as any other text, with room around it
+    // for the focus ring.
+    viewport()->setAutoFillBackground(false);
+    document()->setDocumentMargin(ringWidth + 1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool ReadingText::ringShown() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ReadingText::paintEvent(QPaintEvent* event) {
+    QTextBrowser::paintEvent(event);
+    QPainter p(viewport());
+    // A line scrolled half into view would run under the ring: the band the
+    // ring takes stays clear of text, focused or not.
+    const QRect r = viewport()->rect();
+    const int band = ringWidth + 1;
+    const QBrush clear = palette().window();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), band), clear);
+    p.fillRect(QRect(r.left(), r.bottom() - band + 1, r.width(), band), clear);
+    p.fillRect(QRect(r.left(), r.top(), band, r.height()), clear);
+    p.fillRect(QRect(r.right() - band + 1, r.top(), band, r.height()), clear);
+    if (ringShown())
+        drawRing(&p, r);
+}
+
+void ReadingText::focusInEvent(QFocusEvent* event) {
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void ReadingText::focusOutEvent(QFocusEvent* event) {
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ReadingText::scrollContentsBy(int dx, int dy) {
+    QTextBrowser::scrollContentsBy(dx, dy);
+    // Scrolling moves the pixels, the ring's with them: drawn again whole.
+    if (ringShown())
+        viewport()->update();
+}
+
 void pressOnEnter(QAbstractButton* button) {
     static EnterPresses* filter = new EnterPresses(qApp);
     button->installEventFilter(filter);
+}
+
+void tabWhileChosen(QAbstractButton* option, const QList<QWidget*>& fields) {
+    auto follow = [option, fields] {
+        for (QWidget* f : fields)
+            f->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow();
+    QObject::connect(option, &QAbstractButton::toggled, option, follow);
 }
 
 void announce(QWidget* field) {
@@ -181,6 +242,7 @@ void setUp() {
         return;
     done = true;
     QAccessible::installFactory(pictureFactory);
+    QAccessible::installFactory(lineEditFactory);
     qApp->installEventFilter(new InputWatch(qApp));
 }
 

@@ -3,12 +3,20 @@
 #include "shell/access.h"
 #include "shell/heading.h"
 
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QShortcut>
 #include <array>
 
 namespace tarnovel {
+
+namespace {
+
+// A Help window closes with Escape, as a dialog would.
+void closeOnEscape(Screen* s) {
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), s), &QShortcut::activated, s,
+                     &QWidget::close);
+}
+
+} // namespace
 
 HelpScreen::HelpScreen(const HelpDefinition& def)
     : Screen(def.screen) {
@@ -23,6 +31,7 @@ HelpScreen::HelpScreen(const HelpDefinition& def)
                      nullptr,
                      Readable});
     build(c);
+    closeOnEscape(this);
 }
 
 ReadingScreen::ReadingScreen(const ReadingDefinition& def)
@@ -41,26 +50,15 @@ ReadingScreen::ReadingScreen(const ReadingDefinition& def)
     auto* title = control<QLabel>(QStringLiteral("Label1"));
     title->setFont(headingFont(title));
 
-    auto* scroll = new QScrollArea(client());
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setGeometry(toPixels(def.text));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The label sits in a plain holder so that it always fills what it is
-    // placed in, however far the text runs.
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* text = new access::ReadableText(texts().value(QStringLiteral("Label2")), page);
+    // It scrolls within its place and offers its text to a screen reader
+    // line by line.
+    auto* text = new access::ReadingText(texts().value(QStringLiteral("Label2")), client());
     text->setObjectName(QStringLiteral("Label2"));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setAccessibleName(texts().value(QStringLiteral("Label1")));
-    column->addWidget(text);
-    scroll->setWidget(page);
-    scroll->setFocusProxy(text);
+    text->setGeometry(toPixels(def.text));
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setAccessibleName(withoutJoiners(texts().value(QStringLiteral("Label1"))).simplified());
+    text->setFocus();
+    closeOnEscape(this);
 }
 
 const HelpDefinition& about() {

@@ -20,7 +20,7 @@ public:
 };
 
 // A Help screen of reading matter: an icon and a heading, then one long text
-// that scrolls within its place.
+// that scrolls within its place. Escape closes a Help screen.
 struct ReadingDefinition {
     ScreenSpec screen;
     const char* icon;

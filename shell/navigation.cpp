@@ -5,6 +5,7 @@
 #include "shell/registry.h"
 #include "shell/screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -72,13 +73,19 @@ Screen* showAt(const QString& form, const QWidget* standIn) {
         // It appears under the pointer: the rest of a double-click is not its.
         clickguard::guard(s);
     } else if (!s->isVisible()) {
-        // Beside the others, where the window manager puts it, unless it is
-        // too large for the screen: then it scrolls and is kept on it.
+        // Centred over the window it was opened from, as a dialog would be
+        // (left to themselves some window managers put it in a corner),
+        // unless it is too large for the screen: then it scrolls and is
+        // kept on it.
         const QWidget* active = QApplication::activeWindow();
         const QScreen* screen =
             active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
         if (screen && !s->fitsOn(screen))
             s->centreOnScreen(screen);
+        else if (active) {
+            s->centreOver(active);
+            new KeepPlace(s, s->geometry().topLeft());
+        }
     }
     s->show();
     s->raise();
@@ -109,8 +116,15 @@ void openTopic(Screen* home, const QString& target) {
 
 void back(Screen* from) {
     Screen* home = showAt(QString::fromLatin1(homeForm), from);
-    if (home && from && from != home)
-        from->close();
+    if (!home || !from || from == home)
+        return;
+    for (auto* button : home->client()->findChildren<QAbstractButton*>()) {
+        if (button->property(opensProperty).toString() == from->form()) {
+            button->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    from->close();
 }
 
 void openBeside(const QString& form) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointer>
@@ -77,6 +78,26 @@ QRectF drawOnPage(QPainter& painter, QWidget* what, const QRectF& page) {
     }
     painter.restore();
     return QRectF(page.topLeft(), QSizeF(what->size()) * scale);
+}
+
+QRectF drawKeptPage(QPainter& painter, QWidget* what, const QRectF& page, const QDateTime& when) {
+    // Room under the screen for the line that says when and by what it was made.
+    constexpr qreal footerMillimetres = 10;
+    const qreal footer = footerMillimetres / 25.4 * painter.device()->logicalDpiY();
+    const QRectF screen = drawOnPage(painter, what, page.adjusted(0, 0, 0, -footer));
+
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QString stamp = QStringLiteral("%1    Tarnovel %2")
+                              .arg(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm")),
+                                   QApplication::applicationVersion());
+    painter.drawText(QRectF(screen.left(), screen.bottom() + footer / 3, screen.width(), footer * 2 / 3),
+                     Qt::AlignLeft | Qt::AlignTop, stamp);
+    painter.restore();
+    return screen;
 }
 
 } // namespace tarnovel

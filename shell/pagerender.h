@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QRectF>
 
 class QPainter;
@@ -13,5 +14,9 @@ namespace tarnovel {
 // not. The text cursor and the focus frame are not drawn; focus and selection are as before afterwards.
 // Returns where it went.
 QRectF drawOnPage(QPainter& painter, QWidget* what, const QRectF& page);
+
+// A kept page, printed or saved as a PDF: the screen as drawOnPage() draws
+// it, with a line under it that says when and by what program it was made.
+QRectF drawKeptPage(QPainter& painter, QWidget* what, const QRectF& page, const QDateTime& when);
 
 } // namespace tarnovel

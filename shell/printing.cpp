@@ -21,14 +21,16 @@ namespace tarnovel {
 
 namespace {
 
-// Draws the screen for the printer, as vectors, within the margins.
+// Draws the screen for the printer, as vectors, within the margins, with
+// the same line under it as a saved PDF.
 bool paintPage(QPrinter& printer, QWidget* what) {
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    drawOnPage(painter, what,
-               QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    drawKeptPage(painter, what,
+                 QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+                 QDateTime::currentDateTime());
     return painter.end() && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
 }

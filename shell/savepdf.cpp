@@ -63,9 +63,6 @@ void reportSaveFailure(QWidget* parent, const char* detailKey, const QString& pa
     box.exec();
 }
 
-// Room under the screen for the line that says when and by what it was made.
-constexpr qreal footerMillimetres = 10;
-
 QByteArray drawPdf(QWidget* what, const QString& title, const QDateTime& when) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -81,18 +78,7 @@ QByteArray drawPdf(QWidget* what, const QString& title, const QDateTime& when) {
     if (!painter.begin(&writer))
         return {};
     const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
-    const qreal footer = footerMillimetres / 25.4 * writer.resolution();
-    const QRectF screen = drawOnPage(painter, what, page.adjusted(0, 0, 0, -footer));
-
-    QFont font = QApplication::font();
-    font.setPointSizeF(8);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QString stamp = QStringLiteral("%1    Tarnovel %2")
-                              .arg(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm")),
-                                   QApplication::applicationVersion());
-    painter.drawText(QRectF(screen.left(), screen.bottom() + footer / 3, screen.width(), footer * 2 / 3),
-                     Qt::AlignLeft | Qt::AlignTop, stamp);
+    drawKeptPage(painter, what, page, when);
     if (!painter.end())
         return {};
     readableToUnicode(bytes);
@@ -182,13 +168,18 @@ QString pdfStartFolder() {
 }
 
 bool savePdfFile(QWidget* what, const QString& path, const QString& title, QWidget* messageParent,
-                 const QDateTime& when) {
+                 const QDateTime& when, bool* declined) {
+    if (declined)
+        *declined = false;
     if (QFileInfo(path).isDir()) {
         reportSaveFailure(messageParent, "saveCannotCreate", path);
         return false;
     }
-    if (QFileInfo::exists(path) && !askReplace(messageParent, path))
+    if (QFileInfo::exists(path) && !askReplace(messageParent, path)) {
+        if (declined)
+            *declined = true;
         return false;
+    }
     // The page is drawn first, so nothing is written unless it is whole.
     const QByteArray pdf = drawPdf(what, title, when);
     if (pdf.isEmpty()) {

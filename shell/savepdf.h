@@ -30,9 +30,10 @@ void readableToUnicode(QByteArray& pdf);
 // Saves what (a screen's client area, as it stands) as one A4 page with
 // 15 mm margins, drawn as vectors, with the time and the program under it.
 // An existing file is replaced only when the user says Yes (No is the
-// default). The file appears whole or not at all; whatever goes wrong is told
-// to the user and nothing on the screen changes. True when the file is saved.
+// default); *declined tells that the user said No. The file appears whole or
+// not at all; whatever goes wrong is told to the user and nothing on the
+// screen changes. True when the file is saved.
 bool savePdfFile(QWidget* what, const QString& path, const QString& title, QWidget* messageParent,
-                 const QDateTime& when = QDateTime::currentDateTime());
+                 const QDateTime& when = QDateTime::currentDateTime(), bool* declined = nullptr);
 
 } // namespace tarnovel

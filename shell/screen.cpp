@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace tarnovel {
 
@@ -53,8 +54,15 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
 }
 
 void Screen::connectBack(const QString& buttonName) {
-    if (auto* button = control<QAbstractButton>(buttonName))
-        connect(button, &QAbstractButton::clicked, this, &Screen::back);
+    auto* button = control<QAbstractButton>(buttonName);
+    if (!button)
+        return;
+    connect(button, &QAbstractButton::clicked, this, &Screen::back);
+    // Escape and Alt+Left, as a browser goes back, press it.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

@@ -52,6 +52,7 @@ public:
     }
 
     // Back returns to a fresh home menu: shown first, then this screen closes.
+    // Escape and Alt+Left press the button too.
     void connectBack(const QString& buttonName);
 
     bool isClosed() const { return closed_; }
@@ -68,6 +69,9 @@ public:
     // Centres the window on screen: its client area where the frame fits
     // around it, else the whole frame, kept inside the available area.
     void centreOnScreen(const QScreen* screen);
+    // Centres the window over another, client area over client area, kept
+    // inside the available area.
+    void centreOver(const QWidget* other);
     // Whether the whole window, frame included, fits screen's available area.
     bool fitsOn(const QScreen* screen);
     bool isScrolled() const;

@@ -86,6 +86,24 @@ void Screen::placeOnScreen(QPoint topLeft) {
     move(x + frame.left() - known.left(), y + frame.top() - known.top());
 }
 
+void Screen::centreOver(const QWidget* other) {
+    const QRect over = other->geometry();
+    placeOnScreen(over.topLeft()); // sized first, and scrolled when too large
+    const QScreen* screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameAround(this);
+    QRect client(QPoint(), size());
+    client.moveCenter(over.center());
+    if (!isScrolled() && screen->availableGeometry().contains(client.marginsAdded(frame))) {
+        setGeometry(client);
+        return;
+    }
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(over.center());
+    placeOnScreen(outer.topLeft());
+}
+
 bool Screen::fitsOn(const QScreen* screen) {
     if (!isScrolled())
         adjustSize();

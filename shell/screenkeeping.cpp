@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextEdit>
 
 namespace tarnovel {
 
@@ -40,6 +41,8 @@ Summary Screen::summary() const {
             s.add(QString(), plainFromShown(label->text(), true));
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             s.add(QString(), edit->text());
+        else if (auto* reading = qobject_cast<QTextEdit*>(w))
+            s.add(QString(), plainFromShown(reading->toPlainText(), true));
     }
     return s;
 }
@@ -55,9 +58,13 @@ void Screen::savePdf() {
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDirectory(pdfStartFolder());
     dialog.selectFile(pdfFileName(title(), QDate::currentDate()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    savePdfFile(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), this);
+    // No to replacing a file goes back to the dialog for another name.
+    for (bool declined = true; declined;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        savePdfFile(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), this,
+                    QDateTime::currentDateTime(), &declined);
+    }
 }
 
 void Screen::copyResult() {

@@ -1,12 +1,16 @@
 // What a screen reader hears: every control a user can reach or look at has
 // a name, read through Qt's accessibility interface as an assistive tool would.
+#include "shell/lineeditaccess.h"
 #include "shell/picturebox.h"
 #include "shell/texts.h"
 #include "tests/screentest.h"
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
+#include <QTextEdit>
 
 using namespace screentest;
 
@@ -19,6 +23,33 @@ QString accessibleText(QWidget* w, QAccessible::Text which) {
 
 QString accessibleName(QWidget* w) {
     return accessibleText(w, QAccessible::Name);
+}
+
+// A line edit holding text as a person types it.
+struct TypedField {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    explicit TypedField(const QString& text) {
+        window.show();
+        edit->setFocus();
+        // keyClicks takes Latin-1 only; Thai comes as the key's text.
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QAccessibleTextInterface* text() const {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+        return iface ? iface->textInterface() : nullptr;
+    }
+};
+
+// The line edit's kinds of pieces, by their names in the test rows.
+const QList<std::pair<const char*, QAccessible::TextBoundaryType>>& boundaryTypes() {
+    static const QList<std::pair<const char*, QAccessible::TextBoundaryType>> types = {
+        {"char", QAccessible::CharBoundary},         {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary}, {"paragraph", QAccessible::ParagraphBoundary},
+        {"line", QAccessible::LineBoundary},         {"none", QAccessible::NoBoundary},
+    };
+    return types;
 }
 
 } // namespace
@@ -38,6 +69,13 @@ private slots:
     void picturesSayWhatTheyShow();
     void picturesAreToldApart();
     void resultsAreReadOnlyText();
+    void everyLineEditAnswersForItsText();
+    void textPiecesEverywhere_data();
+    void textPiecesEverywhere();
+    void textPiecesAtTheEnd_data();
+    void textPiecesAtTheEnd();
+    void attributeRunsCoverTheText_data();
+    void attributeRunsCoverTheText();
     void cancelSaysItEndsTheProgram();
 };
 
@@ -60,7 +98,8 @@ void TestAccessibility::everyControlHasAName() {
                 unnamed << w->objectName() + " (decorative, yet named)";
             continue;
         }
-        const bool readableText = qobject_cast<QLabel*>(w) && (w->focusPolicy() & Qt::TabFocus);
+        const bool readableText =
+            (qobject_cast<QLabel*>(w) || qobject_cast<QTextEdit*>(w)) && (w->focusPolicy() & Qt::TabFocus);
         if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
             !qobject_cast<QGroupBox*>(w) && !picture && !readableText)
             continue;
@@ -288,6 +327,157 @@ void TestAccessibility::resultsAreReadOnlyText() {
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QVERIFY(iface->state().readOnly && iface->state().focusable);
     QVERIFY(iface->textInterface());
+}
+
+// Qt 6.4's own line edit interface loops for ever when asked for the word at
+// the end of the text; every line edit, the file dialog's too, has ours.
+void TestAccessibility::everyLineEditAnswersForItsText() {
+    auto isOurs = [](QWidget* w) {
+        return dynamic_cast<tarnovel::access::LineEditAccessible*>(
+                   QAccessible::queryAccessibleInterface(w)) != nullptr;
+    };
+    tarnovel::Screen* s = open("ich");
+    QVERIFY(isOurs(field(s, "wide_ich")));
+    QVERIFY(isOurs(field(s, "lit_ich")));
+    QFileDialog dialog(nullptr, "Save", QString(), "PDF (*.pdf)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QLineEdit*> dialogEdits = dialog.findChildren<QLineEdit*>();
+    QVERIFY(!dialogEdits.isEmpty());
+    for (QLineEdit* edit : dialogEdits)
+        QVERIFY2(isOurs(edit), qPrintable(edit->objectName()));
+    // A spin box reads its own line edit, as Qt has it.
+    QSpinBox spin;
+    QVERIFY(!isOurs(spin.findChild<QLineEdit*>()));
+}
+
+// Every kind of piece at the start, inside, at the end, past it and at -1
+// (the end, to Qt) comes back at once, lies in the text and is its text; the
+// pieces from the start, one after the other, make up the whole text.
+void TestAccessibility::textPiecesEverywhere_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    const QStringList texts = {"", "0", "7065", "73.728", "12.5 mg", ".pdf", "น้ำหนักปลา 2.5 กิโลกรัม"};
+    for (const QString& t : texts)
+        for (const auto& [name, type] : boundaryTypes())
+            QTest::newRow(qPrintable(QString("%1, \"%2\"").arg(name, t))) << t << int(type);
+}
+
+void TestAccessibility::textPiecesEverywhere() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    const auto boundary = QAccessible::TextBoundaryType(type);
+    TypedField f(typed);
+    QCOMPARE(f.edit->text(), typed);
+    QAccessibleTextInterface* text = f.text();
+    QVERIFY(text);
+    const int n = int(typed.size());
+    QCOMPARE(text->characterCount(), n);
+    for (const int offset : {0, n / 2, n, n + 1, -1}) {
+        int atStart = -9, atEnd = -9;
+        const QString at = text->textAtOffset(offset, boundary, &atStart, &atEnd);
+        int beforeStart = -9, beforeEnd = -9;
+        const QString before = text->textBeforeOffset(offset, boundary, &beforeStart, &beforeEnd);
+        int afterStart = -9, afterEnd = -9;
+        const QString after = text->textAfterOffset(offset, boundary, &afterStart, &afterEnd);
+        const QString where = QString("offset %1: before %2-%3, at %4-%5, after %6-%7")
+                                  .arg(offset)
+                                  .arg(beforeStart)
+                                  .arg(beforeEnd)
+                                  .arg(atStart)
+                                  .arg(atEnd)
+                                  .arg(afterStart)
+                                  .arg(afterEnd);
+        for (const auto& [piece, start, end] :
+             {std::tuple{before, beforeStart, beforeEnd}, std::tuple{at, atStart, atEnd},
+              std::tuple{after, afterStart, afterEnd}}) {
+            QVERIFY2(0 <= start && start <= end && end <= n, qPrintable(where));
+            QVERIFY2(piece == typed.mid(start, end - start), qPrintable(where));
+        }
+        if (boundary == QAccessible::NoBoundary)
+            continue;
+        QVERIFY2(beforeEnd <= atStart && atEnd <= afterStart, qPrintable(where));
+        if (offset >= 0 && offset < n)
+            QVERIFY2(atStart <= offset && offset < atEnd, qPrintable(where));
+    }
+    QString joined;
+    for (int offset = 0, steps = 0; offset < n; ++steps) {
+        QVERIFY2(steps <= n, "the pieces do not move on");
+        int start = -1, end = -1;
+        joined += text->textAtOffset(offset, boundary, &start, &end);
+        QCOMPARE(start, offset);
+        QVERIFY(end > offset);
+        offset = end;
+    }
+    QCOMPARE(joined, typed);
+}
+
+// What a reader asks after Ctrl+Right, End or Right at the end of a field.
+void TestAccessibility::textPiecesAtTheEnd_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("word at the end is the last word")
+        << "12.5 mg" << int(QAccessible::WordBoundary) << 7 << "mg"
+        << " ";
+    QTest::newRow("a figure is one word") << "73.728" << int(QAccessible::WordBoundary) << 6 << "73.728"
+                                          << "";
+    QTest::newRow("no character after the end") << "7065" << int(QAccessible::CharBoundary) << 4 << ""
+                                                << "5";
+    QTest::newRow("-1 is the end") << "7065" << int(QAccessible::CharBoundary) << -1 << ""
+                                   << "5";
+    QTest::newRow("past the end: nothing") << "7065" << int(QAccessible::WordBoundary) << 5 << ""
+                                           << "";
+    QTest::newRow("a Thai letter with its marks") << "น้ำ 2 ลิตร" << int(QAccessible::CharBoundary) << 0 << "น้ำ"
+                                                  << "";
+    // Qt's Thai breaking decides what stands before it.
+    QTest::newRow("Thai last word") << "น้ำ 2 ลิตร" << int(QAccessible::WordBoundary) << 10 << "ลิตร"
+                                    << "-";
+    QTest::newRow("line at the end") << ".pdf" << int(QAccessible::LineBoundary) << 4 << ".pdf"
+                                     << "";
+    QTest::newRow("sentence at the end") << "0" << int(QAccessible::SentenceBoundary) << 1 << "0"
+                                         << "";
+}
+
+void TestAccessibility::textPiecesAtTheEnd() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(int, offset);
+    QFETCH(QString, at);
+    QFETCH(QString, before);
+    TypedField f(typed);
+    QAccessibleTextInterface* text = f.text();
+    QVERIFY(text);
+    int start = -9, end = -9;
+    QCOMPARE(text->textAtOffset(offset, QAccessible::TextBoundaryType(type), &start, &end), at);
+    if (before != "-")
+        QCOMPARE(text->textBeforeOffset(offset, QAccessible::TextBoundaryType(type), &start, &end), before);
+}
+
+// A reader builds the spoken line from attribute runs: a run of no length
+// would cut the last character ("7065" heard as "706").
+void TestAccessibility::attributeRunsCoverTheText_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char* t : {"", "0", "7065", "73.728", ".pdf", "น้ำ 2 ลิตร"})
+        QTest::newRow(t) << QString::fromUtf8(t);
+}
+
+void TestAccessibility::attributeRunsCoverTheText() {
+    QFETCH(QString, typed);
+    TypedField f(typed);
+    QAccessibleTextInterface* text = f.text();
+    QVERIFY(text);
+    const int n = int(typed.size());
+    for (int offset = 0; offset <= n; ++offset) {
+        int start = -9, end = -9;
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start == 0 && end == n,
+                 qPrintable(QString("offset %1: run %2-%3").arg(offset).arg(start).arg(end)));
+    }
+    int start = -9, end = -9;
+    text->attributes(n + 1, &start, &end);
+    QVERIFY(0 <= start && start <= end && end <= n);
 }
 
 // Cancel in the input error box ends the program; its caption alone does not

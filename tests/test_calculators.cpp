@@ -197,7 +197,7 @@ void TestCalculators::initialState() {
     QCOMPARE(volume->title(), QString::fromUtf8("ปริมาตรน้ำ"));
     QCOMPARE(volume->geometry(), tarnovel::toPixels({600, 2640, 8295, 4575}));
     for (auto [name, caption, left] :
-         {std::tuple{"GoButton", "GO!", 5160}, std::tuple{"BackButton", "Back!", 6960}}) {
+         {std::tuple{"GoButton", "&GO!", 5160}, std::tuple{"BackButton", "Back!", 6960}}) {
         auto* b = s->control<QAbstractButton>(name);
         QVERIFY(b);
         QCOMPARE(b->text(), QString(caption));

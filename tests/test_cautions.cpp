@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -485,9 +485,9 @@ void TestCautions::referencesText() {
     Screen* s = open("references");
     QVERIFY(QTest::qWaitForWindowExposed(s));
     QCOMPARE(s->control<QLabel>("Label1")->text(), QStringLiteral("แหล่งอ้างอิงขนาดยา"));
-    auto* body = s->control<QLabel>("Label2");
+    auto* body = s->control<QTextBrowser>("Label2");
     QVERIFY(body);
-    const QString text = tarnovel::withoutJoiners(body->text());
+    const QString text = tarnovel::withoutJoiners(body->toPlainText());
     // Every drug of the treatment screens, and the sources as published.
     for (const char* word :
          {"Formalin", "Malachite Green", "KMnO4", "Dipterex", "เกลือ", "Furazolidone", "Metronidazole",
@@ -496,18 +496,16 @@ void TestCautions::referencesText() {
           "Use of Potassium Permanganate to Control External Infections of Ornamental Fish",
           "Fish Hatchery Management", "10 มิลลิกรัมต่อลิตร"})
         QVERIFY2(text.contains(QString::fromUtf8(word)), word);
-    // Longer than its window: it scrolls, and no line is cut.
-    auto* scroll = s->control<QScrollArea>("scroll");
-    QVERIFY(scroll && scroll->isVisible());
-    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
-    QVERIFY(body->height() >= body->heightForWidth(body->width()));
-    QVERIFY(body->width() <= scroll->viewport()->width());
+    // Longer than its window: it scrolls, and no line is cut at the side.
+    QVERIFY(body->isVisible());
+    QVERIFY(body->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(body->horizontalScrollBar()->maximum(), 0);
     // Scrolled to the end, the last line is in view.
-    QWidget* page = scroll->widget();
-    QVERIFY(page->isAncestorOf(body));
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QVERIFY(page->y() < 0);
-    QVERIFY(page->y() + body->geometry().bottom() < scroll->viewport()->height());
+    body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+    QTextCursor end(body->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = body->cursorRect(end);
+    QVERIFY(body->viewport()->rect().contains(last));
 }
 
 QTEST_MAIN(TestCautions)

@@ -146,10 +146,9 @@ void TestDesktop::tabFollowsTheScreen_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("ich") << "ich"
-                         << QStringList{"formalin",  "mala",     "mala_forma", "aquarium",  "wide_ich",
-                                        "longg_ich", "high_ich", "qpond",      "wide1_ich", "longg1_ich",
-                                        "high1_ich", "cpond",    "radius_ich", "deep_ich",  "GoButton",
-                                        "Command2",  "lit_ich",  "Text1",      "Text5",     "Text2",
+                         << QStringList{"formalin",  "mala",     "mala_forma", "aquarium", "wide_ich",
+                                        "longg_ich", "high_ich", "qpond",      "cpond",    "GoButton",
+                                        "Command2",  "lit_ich",  "Text1",      "Text5",    "Text2",
                                         "Text3",     "Text4"};
     // Two columns of topic buttons are read row by row.
     QStringList home{"Command1",  "Command8",  "Command2",  "Command9",  "Command6",  "Command10",
@@ -172,7 +171,8 @@ void TestDesktop::tabFollowsTheScreen() {
 
 // On every treatment screen, whatever its drugs and dose rows: the drug
 // options, the container block row by row, Analyze!, Back!, the volume, then
-// the dose fields as their rows read.
+// the dose fields as their rows read. Tab passes only through the fields of
+// the chosen container (aquarium at start).
 void TestDesktop::treatmentTabOrderReadsBlockByBlock_data() {
     QTest::addColumn<QString>("form");
     for (const QString& form : forms()) {
@@ -187,8 +187,7 @@ void TestDesktop::treatmentTabOrderReadsBlockByBlock() {
     QFETCH(QString, form);
     Screen* s = open(form);
     const QStringList order = tabOrder(s);
-    const QStringList container{"aquarium",   "wide_ich",  "longg_ich", "high_ich",   "qpond",   "wide1_ich",
-                                "longg1_ich", "high1_ich", "cpond",     "radius_ich", "deep_ich"};
+    const QStringList container{"aquarium", "wide_ich", "longg_ich", "high_ich", "qpond", "cpond"};
     const qsizetype first = order.indexOf("aquarium");
     QVERIFY(first >= 0);
     const QStringList afterContainer{"GoButton", "Command2", "lit_ich"};

@@ -1,14 +1,17 @@
 // The About, Contact and Update screens: fixed text beside an icon, a File
-// menu with Exit only, and nothing that reacts to a press.
+// menu with Exit only, and nothing that reacts to a press. The dose
+// references read line by line. Escape closes every Help screen.
 #include "tests/screentest.h"
 
 #include "shell/picturebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextBrowser>
 
 using namespace screentest;
 using tarnovel::Screen;
@@ -23,6 +26,9 @@ private slots:
     void labelsArePlainText_data();
     void labelsArePlainText();
     void oneVersionEverywhere();
+    void escapeCloses_data();
+    void escapeCloses();
+    void referencesReadLineByLine();
 };
 
 namespace {
@@ -159,6 +165,62 @@ void TestHelpScreens::oneVersionEverywhere() {
     QCOMPARE(s->control<QLabel>("Label2")->text(),
              QStringLiteral("Version %1.%2 Build %3").arg(parts[0], parts[1], parts[2]));
     QVERIFY(s->windowTitle().startsWith(QStringLiteral("Tarnovel V%1.%2 - ").arg(parts[0], parts[1])));
+}
+
+void TestHelpScreens::escapeCloses_data() {
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"about", "contact", "update", "references"})
+        QTest::newRow(form) << form;
+}
+
+void TestHelpScreens::escapeCloses() {
+    QFETCH(QString, form);
+    QPointer<Screen> s = open(form);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(s.isNull());
+}
+
+// The references take focus when they open; a screen reader gets their
+// text whole, line by line, and the arrow keys move the caret it follows.
+// The text is read, not changed.
+void TestHelpScreens::referencesReadLineByLine() {
+    Screen* s = open("references");
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    auto* body = s->control<QTextBrowser>("Label2");
+    QVERIFY(body);
+    QCOMPARE(QApplication::focusWidget(), body);
+    QTest::keyClick(body, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), body); // the one thing to reach; no trap either
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(body);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("แหล่งอ้างอิงขนาดยา"));
+    QVERIFY(iface->state().readOnly);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString whole = text->text(0, text->characterCount());
+    // Qt hands paragraphs over with its own separator and keeps the
+    // no-break spaces that hold figures to their units.
+    QCOMPARE(QString(whole).replace(QChar::ParagraphSeparator, '\n').replace(QChar::Nbsp, ' '),
+             body->toPlainText());
+    QVERIFY(tarnovel::withoutJoiners(whole).contains("Formalin"));
+    int start = -1, end = -1;
+    const QString firstLine = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    QVERIFY(end > 0 && end < whole.size());
+    QVERIFY(whole.startsWith(firstLine));
+
+    const QString shown = body->toPlainText();
+    const int before = text->cursorPosition();
+    QTest::keyClick(body, Qt::Key_Down);
+    QVERIFY(text->cursorPosition() > before);
+    QTest::keyClicks(body, "x");
+    QTest::keyClick(body, Qt::Key_Delete);
+    QCOMPARE(body->toPlainText(), shown);
 }
 
 QTEST_MAIN(TestHelpScreens)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <cmath>
 
 using namespace screentest;
@@ -31,7 +32,10 @@ bool wanted(QWidget* w) {
         return option->isChecked();
     if (qobject_cast<QLabel*>(w))
         return w->focusPolicy() & Qt::TabFocus;
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w);
+    // The fields of a container not chosen are left to the mouse.
+    if (qobject_cast<QLineEdit*>(w))
+        return w->focusPolicy() & Qt::TabFocus;
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w);
 }
 
 double luminance(QColor c) {
@@ -128,6 +132,8 @@ private slots:
     void tabReachesEverythingAndComesBack_data();
     void tabReachesEverythingAndComesBack();
     void tabOrderOnIch();
+    void tabFollowsTheChosenContainer_data();
+    void tabFollowsTheChosenContainer();
     void keysPressAFocusedButton_data();
     void keysPressAFocusedButton();
     void enterPressesAnalyze();
@@ -136,6 +142,8 @@ private slots:
     void fileMenuAccessKeys_data();
     void fileMenuAccessKeys();
     void exitByAccessKeys();
+    void calculateByAccessKey_data();
+    void calculateByAccessKey();
     void ringShowsOnAScreenOpenedByKeyboard();
     void ringOnEveryKindOfControl_data();
     void ringOnEveryKindOfControl();
@@ -188,15 +196,66 @@ void TestKeyboard::tabOrderOnIch() {
         if (at && at->objectName() == order.first())
             break;
     }
-    // The drug, the container and its measurements, the buttons, then the
-    // figures in reading order.
-    const QStringList expected{"formalin",  "aquarium",   "wide_ich",  "longg_ich",  "high_ich",
-                               "wide1_ich", "longg1_ich", "high1_ich", "radius_ich", "deep_ich"};
+    // The drug, the chosen container and its measurements, the buttons,
+    // then the figures in reading order.
+    const QStringList expected{"formalin", "aquarium", "wide_ich", "longg_ich", "high_ich", "GoButton"};
     QCOMPARE(order.mid(0, expected.size()), expected);
-    QVERIFY(order.indexOf("GoButton") > order.indexOf("deep_ich"));
+    QVERIFY(!order.contains("deep_ich"));
     QVERIFY(order.indexOf("lit_ich") > 0);
     QVERIFY(order.indexOf("Text1") > 0);
     QVERIFY(order.indexOf("Command2") > 0);
+}
+
+void TestKeyboard::tabFollowsTheChosenContainer_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("downs"); // arrow presses from the aquarium option
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ich, aquarium") << "ich" << 0
+                                   << QStringList{"aquarium", "wide_ich", "longg_ich", "high_ich",
+                                                  "GoButton"};
+    QTest::newRow("ich, square pond")
+        << "ich" << 1 << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich", "GoButton"};
+    QTest::newRow("ich, round pond") << "ich" << 2
+                                     << QStringList{"cpond", "radius_ich", "deep_ich", "GoButton"};
+    QTest::newRow("hith, round pond")
+        << "hith" << 2 << QStringList{"cpond", "radius_ich", "deep_ich", "GoButton"};
+    QTest::newRow("tb, square pond") << "tb" << 1
+                                     << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich",
+                                                    "GoButton"};
+}
+
+// The container is chosen with the arrow keys; Tab then goes through its own
+// fields and on to Analyze!, past the fields of the other containers, which
+// a click still reaches.
+void TestKeyboard::tabFollowsTheChosenContainer() {
+    QFETCH(QString, form);
+    QFETCH(int, downs);
+    QFETCH(QStringList, expected);
+    QWidget* w = activeOpen(form);
+    QVERIFY(w);
+    auto* s = static_cast<tarnovel::Screen*>(w);
+    auto* aquarium = s->control<QRadioButton>("aquarium");
+    aquarium->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* option = QApplication::focusWidget();
+    QCOMPARE(option->objectName(), expected.first());
+    QVERIFY(static_cast<QRadioButton*>(option)->isChecked());
+    QStringList order{option->objectName()};
+    while (order.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.at(expected.size() - 2));
+    for (const QString& name : measurementFields()) {
+        if (expected.contains(name))
+            continue;
+        QLineEdit* other = field(s, name);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY2(other->hasFocus(), qPrintable(name + " cannot be clicked into"));
+    }
 }
 
 void TestKeyboard::keysPressAFocusedButton_data() {
@@ -317,6 +376,44 @@ void TestKeyboard::exitByAccessKeys() {
     QVERIFY(screen.isNull() || !screen->isVisible());
 }
 
+void TestKeyboard::calculateByAccessKey_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Analyze!") << "ich"
+                              << "Analyze!" << int(Qt::Key_A)
+                              << QStringList{"wide_ich", "longg_ich", "high_ich"} << "lit_ich";
+    QTest::newRow("GO!") << "aquarium_cal"
+                         << "GO!" << int(Qt::Key_G) << QStringList{"longg", "wide", "high"} << "lit";
+}
+
+// Alt and the caption's underlined letter press the button from any field;
+// the caption reads as before.
+void TestKeyboard::calculateByAccessKey() {
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, result);
+    QWidget* w = activeOpen(form);
+    QVERIFY(w);
+    auto* s = static_cast<tarnovel::Screen*>(w);
+    auto* go = s->control<QAbstractButton>("GoButton");
+    QCOMPARE(QKeySequence::mnemonic(go->text()), QKeySequence(Qt::ALT | key));
+    QCOMPARE(QString(go->text()).remove('&'), caption);
+    const QStringList values{"24", "12", "16"};
+    for (int i = 0; i < fields.size(); ++i)
+        type(s, fields[i], values[i]);
+    QLineEdit* first = field(s, fields.first());
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key(key), Qt::AltModifier);
+    // The button shows itself pressed for a moment first.
+    QTRY_VERIFY(text(s, result) != "0");
+    QCOMPARE(text(s, fields.first()), values.first());
+}
+
 // Back! pressed with Enter: the home menu opens with its ring already drawn
 // on the focused button, before any other key.
 void TestKeyboard::ringShowsOnAScreenOpenedByKeyboard() {
@@ -353,6 +450,8 @@ void TestKeyboard::ringOnEveryKindOfControl_data() {
                                << "Label1";
     QTest::newRow("Help text") << "about"
                                << "Label1";
+    QTest::newRow("dose references") << "references"
+                                     << "Label2";
 }
 
 // Reached by Tab, each kind of control shows a ring of 2 px and 3:1.

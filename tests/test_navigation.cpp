@@ -51,6 +51,8 @@ private slots:
     void frames();
     void topicButton_data();
     void topicButton();
+    void backReturnsToItsTopicButton_data();
+    void backReturnsToItsTopicButton();
     void oneInstancePerForm();
     void reopenedScreenStartsAfresh();
     void helpScreensStayBeside_data();
@@ -279,6 +281,52 @@ void TestNavigation::topicButton() {
     QCOMPARE(look(fresh), atStart);
 }
 
+void TestNavigation::backReturnsToItsTopicButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("way");
+    const std::tuple<const char*, const char*> topics[] = {{"Command1", "ich"},
+                                                           {"Command19", "dropsy"},
+                                                           {"Command14", "aquarium_cal"},
+                                                           {"Command33", "water"},
+                                                           {"Command30", "vitamin"}};
+    for (auto [button, target] : topics)
+        for (const char* way : {"Back!", "Escape", "Alt+Left"})
+            QTest::addRow("%s, %s", target, way) << button << target << way;
+}
+
+// Back!, Escape or Alt+Left on a topic screen: the fresh home menu has focus
+// on the button the user came from, so the next Tab or Enter goes on there.
+void TestNavigation::backReturnsToItsTopicButton() {
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+    QFETCH(QString, way);
+    Screen* home = open("home");
+    home->control<QAbstractButton>(button)->click();
+    settle();
+    QPointer<Screen> topic = ScreenRegistry::instance().find(target);
+    QVERIFY(topic);
+    topic->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(topic));
+    QWidget* at = QApplication::focusWidget();
+    QVERIFY(at);
+    if (way == "Escape")
+        QTest::keyClick(at, Qt::Key_Escape);
+    else if (way == "Alt+Left")
+        QTest::keyClick(at, Qt::Key_Left, Qt::AltModifier);
+    else
+        press(topic, target.endsWith("_cal")                    ? "BackButton"
+                     : target == "water" || target == "vitamin" ? "Command1"
+                                                                : "Command2");
+    settle();
+    QVERIFY2(topic.isNull(), "the screen was not closed");
+    QCOMPARE(openScreens(), QStringList{"home"});
+    Screen* fresh = ScreenRegistry::instance().find("home");
+    QVERIFY(fresh);
+    QVERIFY(fresh->focusWidget());
+    QCOMPARE(fresh->focusWidget()->objectName(), button);
+}
+
 void TestNavigation::oneInstancePerForm() {
     auto& registry = ScreenRegistry::instance();
     QCOMPARE(registry.forms().size(), 43);
@@ -342,6 +390,8 @@ void TestNavigation::helpScreensStayBeside_data() {
                              << "contact";
     QTest::newRow("update") << "Menuupdate"
                             << "update";
+    QTest::newRow("references") << "mnuReferences"
+                                << "references";
 }
 
 void TestNavigation::helpScreensStayBeside() {
@@ -352,10 +402,16 @@ void TestNavigation::helpScreensStayBeside() {
         return l;
     };
     Screen* home = open("home");
+    home->move(40, 30);
+    home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(home));
     action(home, item)->trigger();
     QCOMPARE(openScreens(), sorted({form, "home"}));
-    // Chosen again: the same window, no second copy.
+    // Centred over the home menu, where it came from.
     Screen* help = ScreenRegistry::instance().find(form);
+    const QPoint off = help->geometry().center() - home->geometry().center();
+    QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("%1,%2 off centre").arg(off.x()).arg(off.y())));
+    // Chosen again: the same window, no second copy.
     action(home, item)->trigger();
     QCOMPARE(ScreenRegistry::instance().find(form), help);
     QCOMPARE(windowsNamed(form), 1);

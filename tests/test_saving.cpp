@@ -287,6 +287,7 @@ private slots:
     void failedSaveKeepsEverything();
     void fullDiskLeavesNoFile();
     void replacingNeedsYes();
+    void noToReplaceAsksAgain();
     void copiesANote_data();
     void copiesANote();
 
@@ -747,6 +748,51 @@ void TestSaving::replacingNeedsYes() {
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("%PDF-"));
     QCOMPARE(filesIn(dir.path()), QStringList{"tank.pdf"});
+}
+
+// No to "replace?" goes back to the file dialog, in the same folder, for
+// another name; the file that was there stays as it was.
+void TestSaving::noToReplaceAsksAgain() {
+    Screen* s = prepare("ich", Setup::Ich);
+    const QString documents = QDir(home_.path()).filePath("Documents");
+    const QString old = QDir(documents).filePath("tank.pdf");
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the keeper's own file");
+    }
+    QStringList seen; // dialogs and boxes, in order
+    QStringList folders;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->objectName();
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible() || seen.size() >= 4 ||
+            (!seen.isEmpty() && seen.last() == "dialog"))
+            return;
+        seen << "dialog";
+        folders << dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(seen.count("dialog") == 1 ? "tank" : "tank two");
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer.start(20);
+    s->findChild<QAction*>("mnuSavePdf")->trigger();
+    QCOMPARE(seen, (QStringList{"dialog", "replacePdf", "dialog"}));
+    QCOMPARE(folders.size(), 2);
+    QCOMPARE(folders.at(1), folders.at(0));
+    QFile kept(old);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the keeper's own file"));
+    QCOMPARE(filesIn(documents), (QStringList{"tank two.pdf", "tank.pdf"}));
+    QFile::remove(QDir(documents).filePath("tank two.pdf"));
+    QFile::remove(old);
 }
 
 void TestSaving::copiesANote_data() {

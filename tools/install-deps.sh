@@ -40,12 +40,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# A desktop's automatic updates may hold the package manager's lock: wait
+# for it instead of failing at once.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! {
-    "${as_root[@]}" apt-get update -qq &&
+    "${as_root[@]}" apt-get "${wait_for_lock[@]}" update -qq &&
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -qq --no-install-recommends "${missing[@]}"
+            apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 } >"$log" 2>&1; then
     cat "$log" >&2
     echo "install-deps.sh: could not install: ${missing[*]}" >&2

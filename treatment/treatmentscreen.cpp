@@ -136,7 +136,7 @@ std::vector<Control> treatmentLayout(const TreatmentDefinition& d) {
                  "GoButton",
                  "Frame1",
                  {volumeFrame.left, d.buttonsTop, buttonSide, buttonSide},
-                 "Analyze!",
+                 "&Analyze!",
                  0,
                  ":/icons/analyze.svg"});
     c.push_back({Kind::Button,
@@ -187,6 +187,13 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     for (const DrugOption& o : def.options)
         drugGroup->addButton(control<QRadioButton>(QString::fromLatin1(o.name)));
     connectBack(QStringLiteral("Command2"));
+    // From the chosen container Tab goes through its own fields, then on.
+    for (const ContainerRow& row : containers) {
+        QList<QWidget*> own;
+        for (int i = 0; i < row.count; ++i)
+            own << field(measurementFields[row.firstField + i]);
+        access::tabWhileChosen(control<QRadioButton>(QString::fromLatin1(row.option)), own);
+    }
     auto* go = control<QAbstractButton>(QStringLiteral("GoButton"));
     connect(go, &QAbstractButton::clicked, this, &TreatmentScreen::analyze);
     // Enter in a measurement field presses "Analyze!".

@@ -154,6 +154,45 @@ def first_tab_is_announced(ich, field):
         check(not early, "the first Tab into %r reports a caret move before the focus" % field.name)
 
 
+BOUNDARIES = ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START", "LINE_END")
+
+
+def pieces_answer_at_the_end(field):
+    """Ctrl+Right at the end of a field makes a reader ask for the word there;
+    every kind of piece at the end and past it must come back at once."""
+    t = field.queryText()
+    n = t.characterCount
+    whole = t.getText(0, n)
+    for name in BOUNDARIES:
+        kind = getattr(pyatspi, "TEXT_BOUNDARY_" + name)
+        for offset in (n, n + 1):
+            for ask in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                where = "%s(%d, %s) in %r (%r)" % (ask, offset, name, field.name, whole)
+                began = time.time()
+                try:
+                    piece, start, end = list(getattr(t, ask)(offset, kind))[:3]
+                except Exception as e:
+                    fail("%s: no answer: %s" % (where, e))
+                    return
+                check(time.time() - began < 1, "%s took %.1f s" % (where, time.time() - began))
+                check(0 <= start <= end <= n and whole[start:end] == piece,
+                      "%s gave %r at %d-%d" % (where, piece, start, end))
+    word = list(t.getTextAtOffset(n, pyatspi.TEXT_BOUNDARY_WORD_START))[0]
+    check(word.strip() and whole.endswith(word), "the word at the end of %r is %r" % (whole, word))
+
+
+def attribute_runs_cover(field):
+    """A reader builds the spoken line from attribute runs; a run of no length
+    drops the last character ("7065" heard as "706")."""
+    t = field.queryText()
+    n = t.characterCount
+    for offset in range(n + 1):
+        for ask in ("getAttributes", "getAttributeRun"):
+            args = (offset,) if ask == "getAttributes" else (offset, False)
+            _, start, end = list(getattr(t, ask)(*args))[:3]
+            check((start, end) == (0, n), "%s(%d) of %r: run %d-%d" % (ask, offset, field.name, start, end))
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     env.pop("AT_SPI_BUS_ADDRESS", None)
@@ -203,7 +242,10 @@ def run(app):
     volume = fields.get("ปริมาตร ลิตร")
     if volume is not None:
         check(volume.description.startswith("ผลการคำนวณ"), "volume not described as a result: %r" % volume.description)
-        check(volume.getState().contains(pyatspi.STATE_EDITABLE), "the volume field is no longer editable")
+        # A result is read, selected and copied, never typed over.
+        state = volume.getState()
+        check(not state.contains(pyatspi.STATE_EDITABLE) and state.contains(pyatspi.STATE_FOCUSABLE),
+              "the volume field should be read-only and focusable")
     for f in controls(ich, "text"):
         if f.name.startswith("ตู้กระจก") or f.name.startswith("บ่อ"):
             check(f.description == "", "measurement %r described as %r" % (f.name, f.description))
@@ -235,6 +277,9 @@ def run(app):
         time.sleep(0.1)
     check(text_of(volume) == "73.728", "volume read back as %r" % text_of(volume))
     check(volume.getState().contains(pyatspi.STATE_FOCUSED), "the volume is not announced (no focus)")
+    pieces_answer_at_the_end(volume)
+    attribute_runs_cover(volume)
+    pieces_answer_at_the_end(fields["ตู้กระจก กว้าง นิ้ว"])
     malachite = [f for f in controls(ich, "text") if "Malachite Green ในอัตราส่วน" in f.description]
     check(len(malachite) == 1 and text_of(malachite[0]) == "0.0110592",
           "Malachite Green dose read back as %r" % [text_of(f) for f in malachite])
@@ -242,6 +287,13 @@ def run(app):
     # Back to a fresh home, then the aquarium calculator.
     press(named(ich, "push button", "Back!"))
     home = window(app, "Tarnovel V1.2")
+    # Back where the user came from: focus on the white spot button.
+    came_from = named(home, "push button", "จุดขาว")
+    if came_from is not None:
+        deadline = time.time() + 5
+        while time.time() < deadline and not came_from.getState().contains(pyatspi.STATE_FOCUSED):
+            time.sleep(0.1)
+        check(came_from.getState().contains(pyatspi.STATE_FOCUSED), "after Back! the white spot button has no focus")
     calculator_button = [b for b in controls(home, "push button") if b.name.startswith("คำนวณปริมาตรน้ำในตู้")]
     check(calculator_button, "no aquarium calculator button")
     if calculator_button:
@@ -271,7 +323,45 @@ def run(app):
         check(texts, "no page text can take focus")
         for t in texts:
             check(len(t.name) > 20, "a page text reads as %r" % t.name)
-        named(page, "push button", "Back!")
+        press(named(page, "push button", "Back!"))
+        home = window(app, "Tarnovel V1.2")
+
+    references_read_whole(app, home)
+
+
+def references_read_whole(app, home):
+    """The dose references: a text offered whole and line by line, focused
+    when the window opens; Escape closes the window."""
+    items = [m for m in controls(home, "menu item") if m.name == "Dose References"]
+    if not check(items, "no Dose References item: %r" % [m.name for m in controls(home, "menu item")]):
+        return
+    press(items[0])
+    refs = window(app, "Tarnovel V1.2 - Dose References")
+    # Qt offers a read-only text browser as a label that takes focus and
+    # has a text with a caret.
+    texts = [t for t in descendants(refs) if t.getState().contains(pyatspi.STATE_FOCUSABLE)
+             and t.getRoleName() in ("text", "label")]
+    if not check(len(texts) == 1, "the references offer %d texts to focus" % len(texts)):
+        return
+    body = texts[0]
+    check(body.name == "แหล่งอ้างอิงขนาดยา", "the references text is named %r" % body.name)
+    whole = text_of(body)
+    print("references: %d characters" % len(whole), flush=True)
+    check(len(whole) > 1000 and "Formalin" in whole and "Fish Hatchery Management" in whole,
+          "the references read as %r" % whole[:80])
+    t = body.queryText()
+    line, start, end = list(t.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START))[:3]
+    check(start == 0 and 0 < end < len(whole) and whole.startswith(line),
+          "the first line of the references is %r (%d-%d)" % (line, start, end))
+    deadline = time.time() + 5
+    while time.time() < deadline and not body.getState().contains(pyatspi.STATE_FOCUSED):
+        time.sleep(0.1)
+    if check(body.getState().contains(pyatspi.STATE_FOCUSED), "the references text has no focus at open"):
+        pyatspi.Registry.generateKeyboardEvent(9, None, pyatspi.KEY_PRESSRELEASE)  # Escape
+        deadline = time.time() + 5
+        while time.time() < deadline and refs.getState().contains(pyatspi.STATE_SHOWING):
+            time.sleep(0.1)
+        check(not refs.getState().contains(pyatspi.STATE_SHOWING), "Escape left the references open")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "tests/desktop/xsession.h"
 #include "tests/screentest.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -66,6 +67,8 @@ private slots:
     void doubleClickActsOnce();
     void windowClassAndNoMaximise();
     void realKeysLandAsTyped();
+    void helpOpensOverItsWindow_data();
+    void helpOpensOverItsWindow();
 };
 
 void TestWindowManager::initTestCase() {
@@ -227,6 +230,38 @@ void TestWindowManager::doubleClickActsOnce() {
 
 // The class names the desktop entry's StartupWMClass; the fixed-size windows
 // ask for no maximise function or button.
+void TestWindowManager::helpOpensOverItsWindow_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("about") << "Menuabout"
+                           << "about";
+    QTest::newRow("dose references") << "mnuReferences"
+                                     << "references";
+}
+
+// A Help screen opens centred over the home menu it was chosen from, not
+// where the window manager would put a window of its own accord.
+void TestWindowManager::helpOpensOverItsWindow() {
+    QFETCH(QString, item);
+    QFETCH(QString, form);
+    Screen* home = tarnovel::navigation::start();
+    QVERIFY(home);
+    const Place at = settle(home);
+    QVERIFY(at.known);
+    home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(home));
+    home->findChild<QAction*>(item)->trigger();
+    Screen* help = find(form);
+    QVERIFY(help);
+    const Place place = settle(help);
+    QVERIFY(place.known);
+    const QPoint homeCentre = at.client + QPoint(home->width() / 2, home->height() / 2);
+    const QPoint helpCentre = place.client + QPoint(help->width() / 2, help->height() / 2);
+    const QPoint off = helpCentre - homeCentre;
+    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 off centre").arg(off.x()).arg(off.y())));
+}
+
 void TestWindowManager::windowClassAndNoMaximise() {
     Screen* home = tarnovel::navigation::start();
     settle(home);

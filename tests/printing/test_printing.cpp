@@ -7,6 +7,7 @@
 #include "shell/texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -153,6 +154,22 @@ QRect inkBox(const QImage& page) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The ink of the screen alone: the first block from the top, down to the
+// blank band above the line that says when the page was made.
+QRect screenBox(const QImage& page) {
+    const QRect all = inkBox(page);
+    if (all.isEmpty())
+        return all;
+    int bottom = all.top();
+    for (int y = all.top(); y <= all.bottom(); ++y) {
+        const uchar* line = page.constScanLine(y);
+        if (std::none_of(line, line + page.width(), [](uchar v) { return v < 245; }))
+            break;
+        bottom = y;
+    }
+    return inkBox(page.copy(0, 0, page.width(), bottom + 1));
+}
+
 QAction* printItem(tarnovel::Screen* s, const QString& name) {
     return s->findChild<QAction*>(name);
 }
@@ -268,8 +285,13 @@ void TestPrinting::printsTheScreenOnOnePage() {
     QImage page(tmp.filePath("page.png"));
     QVERIFY(!page.isNull());
     page = page.convertToFormat(QImage::Format_Grayscale8);
-    const QRect ink = inkBox(page);
+    const QRect ink = screenBox(page);
     QVERIFY2(!ink.isEmpty(), "the printed page is blank");
+    // Under it, as on a saved PDF, one short line: the day and the program
+    // (the queue's converter keeps the text as shapes, so it is seen as ink).
+    const QRect all = inkBox(page);
+    QVERIFY2(all.bottom() > ink.bottom() + 5 && all.bottom() < ink.bottom() + 40,
+             qPrintable(QStringLiteral("screen ends at %1, ink at %2").arg(ink.bottom()).arg(all.bottom())));
     // The page holds the window's image: its shape, and its content pixel by pixel.
     const double printedAspect = double(ink.width()) / ink.height();
     const double screenAspect = double(shown.width()) / shown.height();
