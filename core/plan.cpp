@@ -85,6 +85,11 @@ std::vector<Number> figuresFor(const Regimen& r, double litres) {
     return out;
 }
 
+product::Product productFor(const Input& in, const product::DoseRow& row) {
+    const Regimen& r = *in.regimen;
+    return !r.doses.empty() && r.doses.front().substance == row.substance ? in.product : product::Product{};
+}
+
 struct Timed {
     int offset; // minutes from the start
     Step step;
@@ -120,15 +125,20 @@ Plan make(const Input& in, const Phrases& p) {
     }
     if (c.dose >= 0 && c.dose < int(plan.rows.size()))
         plan.rows = {plan.rows[c.dose]};
+    // The keeper's product is of the regimen's first drug; a second drug
+    // (formalin beside malachite green) is measured as its figure says.
     for (const product::DoseRow& row : plan.rows)
-        plan.amounts.push_back(product::amountFor(row, in.product, in.tools));
+        plan.amounts.push_back(product::amountFor(row, productFor(in, row), in.tools));
 
+    // The step says what to measure; the concentrations stand beside the
+    // amounts in the window.
     std::string amount;
     for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-        const std::string one = plan.separateBath && in.bathLitres <= 0
-                                    ? fill(p, "amount_need_bath_volume")
-                                    : product::amountText(plan.amounts[i], plan.rows[i], in.product,
-                                                          fill(p, drugKey(plan.rows[i].substance)), p);
+        const std::string one =
+            plan.separateBath && in.bathLitres <= 0
+                ? fill(p, "amount_need_bath_volume")
+                : product::amountText(plan.amounts[i], plan.rows[i], productFor(in, plan.rows[i]),
+                                      fill(p, drugKey(plan.rows[i].substance)), p, true);
         amount += (i ? " " + fill(p, "and") + " " : std::string()) + one;
     }
     std::string drug;
@@ -187,16 +197,17 @@ Plan make(const Input& in, const Phrases& p) {
         const bool conditional = i >= main;
         if (c.water == WaterChange::BeforeNextDose && i > 0)
             water(offset, conditional);
-        Step s{c.kind == CourseKind::InFeed ? StepKind::Feed : StepKind::Dose,
-               after(in.start, offset),
-               bath,
-               conditional,
-               fill(p, doseKey,
-                    {{"drug", drug},
-                     {"amount", amount},
-                     {"length", bath > 0 ? lengthText(bath, p) : std::string()},
-                     {"litres", product::threeFigures(in.bathLitres)}}),
-               amount};
+        Step s{
+            c.kind == CourseKind::InFeed ? StepKind::Feed : StepKind::Dose,
+            after(in.start, offset),
+            bath,
+            conditional,
+            fill(p, doseKey,
+                 {{"drug", drug},
+                  {"amount", amount},
+                  {"length", bath > 0 ? lengthText(bath, p) : std::string()},
+                  {"litres", in.bathLitres > 0 ? product::threeFigures(in.bathLitres) : std::string("…")}}),
+            amount};
         if (total > 1)
             s.text += " " + fill(p, "step_number",
                                  {{"n", std::to_string(i + 1)}, {"total", std::to_string(total)}});
@@ -235,7 +246,7 @@ Plan make(const Input& in, const Phrases& p) {
                 product::DoseRow share = plan.rows.front();
                 share.low *= 0.3, share.high *= 0.4, share.litres.reset();
                 const product::Amount a = product::amountFor(share, in.product, in.tools);
-                w.step.amount = product::amountText(a, share, in.product, drug, p);
+                w.step.amount = product::amountText(a, share, in.product, drug, p, true);
                 w.step.text = fill(p, "step_water_salt", {{"amount", w.step.amount}});
                 if (total > 1)
                     w.step.text +=

@@ -346,7 +346,7 @@ std::string countsText(const std::vector<double>& counts, const Phrases& p) {
 } // namespace
 
 std::string amountText(const Amount& a, const DoseRow& row, const Product& product, std::string_view drug,
-                       const Phrases& p) {
+                       const Phrases& p, bool brief) {
     const std::string name(drug);
     if (a.high <= 0)
         return fill(p, "amount_no_strength", {{"drug", name}});
@@ -368,10 +368,15 @@ std::string amountText(const Amount& a, const DoseRow& row, const Product& produ
     }
     }
     // Too little to measure: the step measures the stock, the amount beside it.
-    if (a.stock)
+    if (a.stock) {
+        const char* key = a.stock->liquid ? (brief ? "amount_from_dilution_brief" : "amount_from_dilution")
+                                          : (brief ? "amount_from_stock_brief" : "amount_from_stock");
         out =
-            fill(p, a.stock->liquid ? "amount_from_dilution" : "amount_from_stock",
+            fill(p, key,
                  {{"drug", name}, {"dose", rangeText(a.stock->doseLow, a.stock->doseHigh)}, {"amount", out}});
+    }
+    if (brief)
+        return a.needsScale ? out + " " + fill(p, "needs_scale") : out;
     if (a.teaspoonsLow)
         out += " " + fill(p, "teaspoons", {{"n", rangeText(*a.teaspoonsLow, *a.teaspoonsHigh)}});
     if (a.productPerLitreLow) {

@@ -113,9 +113,10 @@ std::string fill(const Phrases& phrases, std::string_view key,
 std::string rangeText(double low, double high);
 
 // What to measure, in one line: "ตวง 96.2–128 มล." with the concentration it
-// gives; what stock to make, when one is needed.
+// gives (brief: what to measure alone, for a step of the course); what
+// stock to make, when one is needed.
 std::string amountText(const Amount& amount, const DoseRow& row, const Product& product,
-                       std::string_view drug, const Phrases& phrases);
+                       std::string_view drug, const Phrases& phrases, bool brief = false);
 std::string stockText(const Amount& amount, std::string_view drug, const Phrases& phrases);
 
 } // namespace tarnovel::product

@@ -8,11 +8,16 @@
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 #include "treatment/caution.h"
+#include "treatment/planwindow.h"
+#include "treatment/treatmentmenu.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <array>
 
@@ -72,6 +77,11 @@ constexpr int columnRight = volumeFrame.left + volumeFrame.width, buttonSide = 1
 // left it, so the bullet and the lead-in's start move 120 twips left into the
 // frame's margin.
 constexpr int bulletLeft = 120, leadInLeft = 480;
+
+// The plan button, in the room every treatment screen has under its advice
+// frame, in line with the right column.
+constexpr Twips planButton{volumeFrame.left, adviceFrame.top + adviceFrame.height + 15, volumeFrame.width,
+                           330};
 
 void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back(
@@ -195,6 +205,35 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     if (def.weightField)
         connect(field(def.weightField), &QLineEdit::returnPressed, go, &QAbstractButton::click);
     cautions_ = new Cautions(this, def);
+
+    if (!def.drugs.empty()) {
+        // Enabled once a press has written a drug's figures.
+        const TextTable planTexts = TextTable::forScreen(QStringLiteral("plan"));
+        auto* button = new QPushButton(withoutJoiners(planTexts.value(QStringLiteral("cmdPlan"))),
+                                       control<QGroupBox>(QStringLiteral("Frame1")));
+        button->setObjectName(QStringLiteral("cmdPlan"));
+        button->setGeometry(toPixels(planButton));
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, &TreatmentScreen::openPlan);
+        planButton_ = button;
+        planAction_ = treatmentMenu(this)->addAction(
+            withoutJoiners(planTexts.value(QStringLiteral("mnuPlan"))), this, &TreatmentScreen::openPlan);
+        planAction_->setObjectName(QStringLiteral("mnuPlan"));
+        planAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+        planAction_->setEnabled(false);
+    }
+}
+
+void TreatmentScreen::openPlan() {
+    if (!PlanWindow::canPlan(this))
+        return;
+    if (plan_)
+        plan_->close();
+    auto* window = new PlanWindow(this);
+    plan_ = window;
+    window->show();
+    window->centreOnScreen(screen());
+    window->activateWindow();
 }
 
 QLineEdit* TreatmentScreen::field(const char* name) const {
@@ -290,6 +329,10 @@ void TreatmentScreen::analyze() {
     for (size_t i = 0; i < drug->doses.size(); ++i)
         showFigure(field(drug->doses[i].field), lastPress_->figures[i]);
     cautions_->computed(drug->option, container->kind);
+    if (planButton_) {
+        planButton_->setEnabled(true);
+        planAction_->setEnabled(true);
+    }
     // A dose left from an earlier press would stand beside a volume it does
     // not belong to; the other drugs' fields go back to their initial "0".
     for (const Drug& other : def_.drugs)
