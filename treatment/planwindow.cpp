@@ -165,6 +165,8 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     txtStrength_->setObjectName(QStringLiteral("txtStrength"));
     txtStrength_->setMaximumWidth(px(1200));
     lblStrengthUnit_ = new QLabel(c);
+    lblStrengthUnit_->setObjectName(QStringLiteral("lblStrengthUnit"));
+    lblStrengthUnit_->setWordWrap(true);
     cboScale_ = new QComboBox(c);
     cboScale_->setObjectName(QStringLiteral("cboScale"));
     cboSyringe_ = new QComboBox(c);
@@ -381,9 +383,14 @@ void PlanWindow::remake() {
     in.pond = pond_;
     in.bathLitres = readTyped(txtBathVolume_->text());
     double typed = strength ? readTyped(txtStrength_->text()) : 0;
-    // A percentage above 100 is no product: asked for again.
-    if (typed < 0 || (percentForm(substance_, form) && typed > 100))
+    // A percentage above 100, or what is not a number, is no strength: said
+    // beside the field, and the amounts wait for a strength.
+    const bool wrong = strength && !txtStrength_->text().trimmed().isEmpty() &&
+                       (!(typed > 0) || (percentForm(substance_, form) && typed > 100));
+    if (wrong)
         typed = 0;
+    if (wrong)
+        lblStrengthUnit_->setText(lblStrengthUnit_->text() + QStringLiteral(" — ") + text("strength_wrong"));
     in.product = {form, typed};
     static constexpr double scales[] = {1, 0.1, 0.01, 0};
     static constexpr double marks[] = {1, 0.1};
