@@ -135,6 +135,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     page->setSpacing(gap);
 
     auto* heading = wrapping(QStringLiteral("lblTitle"), c);
+    heading->setFocusPolicy(Qt::NoFocus);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -320,6 +321,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     setTabOrder(tblSteps_, cmdExportIcs_);
     remake();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + sourceTitle_);
+    cboProduct_->setFocus();
 }
 
 product::Phrases PlanWindow::phrases() const {

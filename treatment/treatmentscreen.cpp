@@ -78,11 +78,6 @@ constexpr int columnRight = volumeFrame.left + volumeFrame.width, buttonSide = 1
 // frame's margin.
 constexpr int bulletLeft = 120, leadInLeft = 480;
 
-// The plan button, in the room every treatment screen has under its advice
-// frame, in line with the right column.
-constexpr Twips planButton{volumeFrame.left, adviceFrame.top + adviceFrame.height + 15, volumeFrame.width,
-                           330};
-
 void addAdviceRow(std::vector<Control>& c, const AdviceRow& r) {
     c.push_back(
         {Kind::Icon, r.bullet, "Frame6", {bulletLeft, r.top, 315, 225}, nullptr, 0, ":/icons/bullet.svg"});
@@ -210,9 +205,9 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
         // Enabled once a press has written a drug's figures.
         const TextTable planTexts = TextTable::forScreen(QStringLiteral("plan"));
         auto* button = new QPushButton(withoutJoiners(planTexts.value(QStringLiteral("cmdPlan"))),
-                                       control<QGroupBox>(QStringLiteral("Frame1")));
+                                       control(QString::fromLatin1(def.plan.holder)));
         button->setObjectName(QStringLiteral("cmdPlan"));
-        button->setGeometry(toPixels(planButton));
+        button->setGeometry(toPixels(def.plan.place));
         button->setEnabled(false);
         connect(button, &QPushButton::clicked, this, &TreatmentScreen::openPlan);
         planButton_ = button;

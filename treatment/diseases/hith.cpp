@@ -65,6 +65,9 @@ const TreatmentDefinition& hith() {
             },
         .weightField = "kg_fish",
         .caution = {"Frame1", {720, 9630, 9135, 300}},
+        // The caution fills the room under the advice: the plan goes under
+        // the round pond's row.
+        .plan = {"Frame4", {3375, 2595, 2160, 375}},
     };
     return d;
 }
