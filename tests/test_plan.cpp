@@ -5,6 +5,7 @@
 // calendar libraries read alike.
 #include "tests/screentest.h"
 
+#include "shell/savepdf.h"
 #include "treatment/planwindow.h"
 
 #include <QComboBox>
@@ -303,6 +304,16 @@ void TestPlan::calendarFile() {
              qPrintable(lines[0]));
     QVERIFY2(lines[5].endsWith("| 2026-03-04T10:00:00+07:00 | - | 1"), qPrintable(lines[5]));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no partial file beside it
+
+    // The page for the tank holds every step with a box to tick, and saves as a PDF.
+    QWidget* page = p->page();
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    QCOMPARE(std::count_if(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == "☐"; }),
+             qsizetype(p->currentPlan().steps.size()));
+    const QString pdf = dir.filePath("plan.pdf");
+    QVERIFY(tarnovel::savePdfFile(page, pdf, "plan", p));
+    if (qEnvironmentVariableIsSet("TARNOVEL_KEEP_PLAN_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("TARNOVEL_KEEP_PLAN_PDF"));
 }
 
 QTEST_MAIN(TestPlan)

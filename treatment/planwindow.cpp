@@ -6,6 +6,7 @@
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -321,6 +322,15 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     setTabOrder(tblSteps_, cmdExportIcs_);
     remake();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + sourceTitle_);
+    // Print and Save as PDF keep the page for the tank, not the window.
+    if (auto* print = findChild<QAction*>(QString::fromLatin1(planSpec.menu.print))) {
+        disconnect(print, &QAction::triggered, this, nullptr);
+        connect(print, &QAction::triggered, this, &PlanWindow::printPage);
+    }
+    if (auto* save = findChild<QAction*>(QStringLiteral("mnuSavePdf"))) {
+        disconnect(save, &QAction::triggered, this, nullptr);
+        connect(save, &QAction::triggered, this, &PlanWindow::savePagePdf);
+    }
     cboProduct_->setFocus();
 }
 
@@ -575,6 +585,81 @@ void PlanWindow::printStockLabel() {
     label.setFixedWidth(px(6000));
     label.adjustSize();
     printWidget(&label, this);
+}
+
+QWidget* PlanWindow::page() {
+    delete page_;
+    page_ = new QWidget(this, Qt::Window); // goes with the window
+    page_->setAttribute(Qt::WA_DontShowOnScreen);
+    page_->setFont(font());
+    QPalette white = page_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page_->setPalette(white);
+    page_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(page_);
+    auto add = [&](const QString& text, bool bold = false) {
+        if (text.isEmpty())
+            return;
+        auto* l = new QLabel(text, page_);
+        l->setWordWrap(true);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        layout->addWidget(l);
+    };
+    add(findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), true);
+    add(caution_);
+    add(text("lbl_product") + QStringLiteral(": ") + cboProduct_->currentText() +
+        (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
+             ? QStringLiteral(" ") + txtStrength_->text() + QStringLiteral(" ") + lblStrengthUnit_->text()
+             : QString()));
+    for (QLabel* l : lblAmount_)
+        if (l->isVisibleTo(client()))
+            add(l->text(), true);
+    if (lblStock_->isVisibleTo(client()))
+        add(lblStock_->text());
+    auto* steps = new QGridLayout;
+    steps->setHorizontalSpacing(px(120));
+    for (int i = 0; i < tblSteps_->rowCount(); ++i) {
+        const QStringList cells{QStringLiteral("☐"), tblSteps_->item(i, 1)->text(),
+                                tblSteps_->item(i, 2)->text()};
+        for (int column = 0; column < cells.size(); ++column)
+            steps->addWidget(new QLabel(cells[column], page_), i, column, Qt::AlignTop);
+        auto* what = new QLabel(tblSteps_->item(i, 3)->text(), page_);
+        what->setWordWrap(true);
+        steps->addWidget(what, i, 3);
+    }
+    steps->setColumnStretch(3, 1);
+    layout->addLayout(steps);
+    add(lblWarnings_->text());
+    layout->addStretch(1);
+    page_->setFixedWidth(px(10200)); // about the width of an A4 page's text
+    page_->show();
+    layout->activate();
+    page_->setFixedHeight(layout->heightForWidth(page_->width()) > 0 ? layout->heightForWidth(page_->width())
+                                                                     : page_->sizeHint().height());
+    return page_;
+}
+
+void PlanWindow::printPage() {
+    printWidget(page(), this);
+}
+
+void PlanWindow::savePagePdf() {
+    QFileDialog dialog(this, texts().value(QStringLiteral("savePdfTitle")));
+    dialog.setObjectName(QStringLiteral("savePdfDialog"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDirectory(pdfStartFolder());
+    const QString name = fill("plan_file", {{"disease", sourceTitle_.toStdString()}});
+    dialog.selectFile(pdfFileName(name, QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePdfFile(page(), withPdfSuffix(dialog.selectedFiles().constFirst()), name, this);
 }
 
 Summary PlanWindow::summary() const {

@@ -38,9 +38,16 @@ public:
     // appears whole or not at all. True when written.
     bool exportCalendar(const QString& path);
 
+    // The page to stick on the tank, which Print and Save as PDF keep: the
+    // title, the caution, product, amounts, stock and every step with a box
+    // to tick. Rebuilt from the plan as it stands; owned by the window.
+    QWidget* page();
+
 public slots:
     void exportCalendarAsked();
     void printStockLabel();
+    void printPage();
+    void savePagePdf();
 
 private:
     void remake();
@@ -80,6 +87,7 @@ private:
     QTableWidget* tblSteps_;
     QLabel* lblWarnings_;
     QPushButton* cmdExportIcs_;
+    QWidget* page_ = nullptr;
 };
 
 } // namespace tarnovel
