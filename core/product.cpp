@@ -215,6 +215,8 @@ Amount amountFor(const DoseRow& row, const Product& product, const Tools& tools)
             a.activePerLitreHigh = activeHi * per / l;
         }
     }
+    if (!(a.high > 0))
+        return a; // nothing to measure for no water
     if (row.substance == S::Salt) {
         a.teaspoonsLow = a.low / 6;
         a.teaspoonsHigh = a.high / 3;

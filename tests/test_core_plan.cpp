@@ -210,6 +210,9 @@ void TestCorePlan::amounts_data() {
         << "7.37\u201322.1" << "" << "100\u2013300" << "1\u20133" << "40/360/73.7\u2013221" << false;
     row("salt in grams, never a stock", S::Salt, Unit::Kilogram, AmountOf::PureDrug, 0.36864, 0.73728, tank, Form::AsFigure, 0, 1, 1)
         << "369\u2013737" << "" << "5000\u201310000" << "" << "" << false;
+    // A separate container whose volume is not typed yet: no stock of 0 ml.
+    row("no water, nothing to measure", S::MalachiteGreen, Unit::Gram, AmountOf::PureDrug, 0, 0, 0, Form::AsFigure, 0, 0.1, 1)
+        << "0" << "" << "" << "" << "" << false;
     // The weakest stock there is, when none can be measured with this syringe.
     row("malachite green for a litre", S::MalachiteGreen, Unit::Gram, AmountOf::PureDrug, 0.00015, 0.00015, 1, Form::AsFigure, 0, 0.01, 1)
         << "0.00015" << "" << "0.15" << "" << "0.1/1000/1.5" << false;

@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -273,7 +274,10 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     tblSteps_->setTextElideMode(Qt::ElideNone);
     // Each step's sentence wraps within its column, however wide it becomes.
     connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_,
-            [this] { tblSteps_->resizeRowsToContents(); });
+            [this](int column, int, int width) {
+                if (column == 3 && width > 0)
+                    tblSteps_->resizeRowsToContents();
+            });
     page->addWidget(tblSteps_, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -472,9 +476,18 @@ void PlanWindow::remake() {
         tblSteps_->setItem(i, 2, time);
         tblSteps_->setItem(i, 3, step);
     }
-    tblSteps_->resizeColumnsToContents();
-    tblSteps_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    tblSteps_->resizeRowsToContents();
+    // The date, time and tick columns as wide as their longest entry; the
+    // sentence column takes the rest, and its rows follow its width.
+    for (int column = 0; column < 3; ++column)
+        tblSteps_->resizeColumnToContents(column);
+    if (tblSteps_->isVisible())
+        tblSteps_->resizeRowsToContents();
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // Once the sentence column has its final width, the rows fit their text.
+    QTimer::singleShot(0, tblSteps_, [this] { tblSteps_->resizeRowsToContents(); });
 }
 
 QString PlanWindow::planId() const {

@@ -49,6 +49,9 @@ public slots:
     void printPage();
     void savePagePdf();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void remake();
     void fillForms();
