@@ -68,6 +68,7 @@ private slots:
     void plans_data();
     void plans();
     void remembersTheBottle();
+    void keyboardAndNames();
     void calendarFile();
 
 private:
@@ -259,6 +260,39 @@ void TestPlan::remembersTheBottle() {
     typeInto(p->control(QStringLiteral("txtStrength")), "250");
     QVERIFY2(label(p, "lblAmount").startsWith("ใช้ Oxytetracycline 3, 4 หรือ 5 แคปซูล"),
              qPrintable(label(p, "lblAmount")));
+}
+
+// Every control is reached with Tab and named for a screen reader; the
+// window fits a 1024 × 600 screen; Copy puts the steps on the clipboard.
+void TestPlan::keyboardAndNames() {
+    Screen* s = open("ich");
+    enter(s, "qpond", {"2", "3", "1"});
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    PlanWindow* p = openPlan();
+    QVERIFY(p);
+    QVERIFY2(p->width() <= 1024 && p->height() <= 560,
+             qPrintable(QString("%1x%2").arg(p->width()).arg(p->height())));
+    QStringList reached;
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    for (int i = 0; i < 40; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            break;
+        if (!w->objectName().isEmpty() && !reached.contains(w->objectName()))
+            reached << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    for (const char* name : {"cboProduct", "cboScale", "cboSyringe", "txtBathVolume", "dtStart", "spnCount",
+                             "optReadingA", "tblSteps", "cmdExportIcs"})
+        QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
+    for (const char* name : {"cboProduct", "txtStrength", "cboScale", "cboSyringe", "txtBathVolume",
+                             "dtStart", "spnCount", "tblSteps"})
+        QVERIFY2(!p->control(name)->accessibleName().isEmpty(), name);
+    typeInto(p->control(QStringLiteral("txtBathVolume")), "50");
+    const QString copied = p->summary().toPlainText();
+    QVERIFY2(copied.contains("แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร") && copied.contains("☐"), qPrintable(copied));
 }
 
 // The exported file: the name offered, the file written whole, a second
