@@ -8,6 +8,7 @@
 #include "shell/savepdf.h"
 #include "treatment/planwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -341,9 +342,7 @@ void TestPlan::calendarFile() {
 
     // The page for the tank holds every step with a box to tick, and saves as a PDF.
     QWidget* page = p->page();
-    const QList<QLabel*> labels = page->findChildren<QLabel*>();
-    QCOMPARE(std::count_if(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == "☐"; }),
-             qsizetype(p->currentPlan().steps.size()));
+    QCOMPARE(page->findChildren<QCheckBox*>().size(), qsizetype(p->currentPlan().steps.size()));
     const QString pdf = dir.filePath("plan.pdf");
     QVERIFY(tarnovel::savePdfFile(page, pdf, "plan", p));
     if (qEnvironmentVariableIsSet("TARNOVEL_KEEP_PLAN_PDF"))

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -636,10 +637,12 @@ QWidget* PlanWindow::page() {
     auto* steps = new QGridLayout;
     steps->setHorizontalSpacing(px(120));
     for (int i = 0; i < tblSteps_->rowCount(); ++i) {
-        const QStringList cells{QStringLiteral("☐"), tblSteps_->item(i, 1)->text(),
-                                tblSteps_->item(i, 2)->text()};
-        for (int column = 0; column < cells.size(); ++column)
-            steps->addWidget(new QLabel(cells[column], page_), i, column, Qt::AlignTop);
+        // A box drawn by the style: the fonts hold no ballot box character.
+        auto* tick = new QCheckBox(page_);
+        tick->setAccessibleName(tblSteps_->item(i, 3)->text());
+        steps->addWidget(tick, i, 0, Qt::AlignTop);
+        steps->addWidget(new QLabel(tblSteps_->item(i, 1)->text(), page_), i, 1, Qt::AlignTop);
+        steps->addWidget(new QLabel(tblSteps_->item(i, 2)->text(), page_), i, 2, Qt::AlignTop);
         auto* what = new QLabel(tblSteps_->item(i, 3)->text(), page_);
         what->setWordWrap(true);
         steps->addWidget(what, i, 3);
