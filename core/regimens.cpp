@@ -248,21 +248,21 @@ const Regimen dipterex{
 
 namespace hith {
 // Milligrams per kilogram of fish, in single precision.
-// "มิลลิกรัม โดยผสมกับอาหาร ให้ปลากินทุกวัน เป็นเวลา ติดต่อกัน 7-10 วัน ควรสังเกตอาการลุกลามประกอบ"
+// "ผสม Furazolidone วันละ [..] มิลลิกรัม ลงในอาหารที่ให้ปลากินในแต่ละวัน ติดต่อกัน 7-10 วัน และสังเกตว่าแผลลุกลามหรือไม่"
 const Regimen fura{
     "hith",
     "fura",
     DoseBasis::FishWeight,
     {pure(S::Furazolidone, Unit::Milligram, single(70), single(1))},
     {{.kind = CourseKind::InFeed, .count = {7, 10}, .intervalDays = {1, 1}, .open = Open::Watch}}};
-// "มิลลิกรัม โดยแช่ตลอด และอาจต้องแช่ซ้ำ ควรสังเกตอาการลุกลามประกอบ"
+// "มิลลิกรัม โดยแช่ตลอด อาจต้องแช่ซ้ำ และสังเกตว่าแผลลุกลามหรือไม่"
 const Regimen metro{"hith",
                     "metro",
                     DoseBasis::Water,
                     {pure(S::Metronidazole, Unit::Milligram, real(7.5), int16(1))},
                     {{.kind = CourseKind::StandingBath, .count = {1, 1}, .open = Open::MayRepeat}}};
-// Two doses, each its own reading: "[5] มิลลิกรัม ไว้นาน 48 ชั่วโมง และสังเกตว่ายังมีการลุกลาม
-// เพิ่มขึ้นหรือไม่" or "[40] มิลลิกรัม โดยแช่ตลอด และอาจต้องแช่ซ้ำ".
+// Two doses, each its own reading: "[5] มิลลิกรัม ไว้นาน 48 ชั่วโมง และสังเกตว่าแผลลุกลามหรือไม่"
+// or "[40] มิลลิกรัม โดยแช่ตลอด อาจต้องแช่ซ้ำ และสังเกตว่าแผลลุกลามหรือไม่".
 const Regimen dime{"hith",
                    "dime",
                    DoseBasis::Water,

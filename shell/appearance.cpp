@@ -74,7 +74,7 @@ void setUpAppearance() {
     // icon engine, which loads a plugin and parses the file at start.
     QApplication::setWindowIcon(PictureBox::icon(QStringLiteral(":/icons/window.svg")));
     QApplication::setApplicationName(QStringLiteral("Tarnovel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QStringLiteral(TARNOVEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarnovel"));
 }
 

@@ -10,18 +10,18 @@
 
 namespace tarnovel {
 
-namespace {
-
-// Where the title line lies under the body font's title, plus a gap, in
-// twips: a picture's top edge never touches the line.
-constexpr int firstTopUnderLine = 420;
-
 QFont headingFont(const QWidget* widget) {
     QFont f = widget ? widget->font() : QApplication::font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
     f.setBold(true);
     return f;
 }
+
+namespace {
+
+// Where the title line lies under the body font's title, plus a gap, in
+// twips: a picture's top edge never touches the line.
+constexpr int firstTopUnderLine = 420;
 
 class HeadingStyle : public QProxyStyle {
 public:

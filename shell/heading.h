@@ -2,7 +2,10 @@
 
 #include "shell/twips.h"
 
+#include <QFont>
+
 class QGroupBox;
+class QWidget;
 
 namespace tarnovel {
 
@@ -10,6 +13,9 @@ namespace tarnovel {
 // face, over the frame's top line. Only the title's look changes: the frame
 // keeps its line where it was and its contents keep their font and places.
 void makeHeading(QGroupBox* frame);
+
+// The font of a heading over text in widget's font.
+QFont headingFont(const QWidget* widget);
 
 // The topic picture's place moved down, if need be, clear of the outer
 // frame's title line, keeping its bottom, its proportions and its middle.

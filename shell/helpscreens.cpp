@@ -1,6 +1,7 @@
 #include "shell/helpscreens.h"
 
 #include "shell/access.h"
+#include "shell/heading.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -31,11 +32,14 @@ ReadingScreen::ReadingScreen(const ReadingDefinition& def)
         {Kind::Label,
          "Label1",
          nullptr,
-         {1560, 720, def.text.left + def.text.width - 1560, 255},
+         // A heading, as the title of every other screen is.
+         {1560, 645, def.text.left + def.text.width - 1560, 405},
          nullptr,
          NoWrap},
     }};
     build(heading);
+    auto* title = control<QLabel>(QStringLiteral("Label1"));
+    title->setFont(headingFont(title));
 
     auto* scroll = new QScrollArea(client());
     scroll->setObjectName(QStringLiteral("scroll"));

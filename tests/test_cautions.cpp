@@ -8,12 +8,16 @@
 
 #include "shell/picturebox.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace screentest;
 using tarnovel::Screen;
@@ -51,6 +55,7 @@ private slots:
     void cleanup() { closeAll(); }
     void cautionOfTheSelectedDrug_data();
     void cautionOfTheSelectedDrug();
+    void oneWordingForFoodFish();
     void beforeAnyDrugIsChosen_data();
     void beforeAnyDrugIsChosen();
     void noCautionWithoutDrugs_data();
@@ -66,88 +71,136 @@ private slots:
 void TestCautions::cautionOfTheSelectedDrug_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("option");
-    QTest::addColumn<QStringList>("words"); // each must appear
+    QTest::addColumn<QString>("drug");       // the caution's first words after its lead-in
+    QTest::addColumn<QStringList>("words");  // each must appear
+    QTest::addColumn<QStringList>("absent"); // none may appear
 
-    const QStringList formalin{"Formalin", "ออกซิเจน", "27", "ด่างทับทิม"};
-    const QStringList salt{"ปลาหนัง", "ไม่มีเกล็ด", "พืช"};
-    const QStringList dipterex{"ถุงมือ", "ผลิตภัณฑ์", "ฉลาก", "น้ำอุ่น", "ด่าง"};
-    const QStringList permanganate{"Formalin", "ด่างทับทิม"};
-    const QStringList antibiotic{"ให้ครบ", "อาหาร"};
-    const QStringList malachite{"ไม่มีเกล็ด", "ลูกปลา", "ครึ่ง", "ถุงมือ", "อาหาร"};
+    const QString food = QStringLiteral("ห้ามใช้กับปลาที่เลี้ยงไว้เป็นอาหาร");
+    // A 1 hour bath: 150 above 21 degrees, a tank rule, not the pond's 27.
+    const QStringList hourBath{"21 องศา", "150 CC", "ปั๊มลม", "ลอยหัว", "ขุ่น", "ด่างทับทิม"};
+    // A standing bath: the pond rule is "do not use", not "use less".
+    const QStringList standing{"ออกซิเจน", "ปั๊มลม",          "ในบ่อ", "ห้ามใส่",  "27 องศา",
+                               "เขียวจัด",  "5 มิลลิกรัมต่อลิตร", "ขุ่น",   "ด่างทับทิม"};
+    const QStringList salt{"ไอโอดีน", "3 ครั้ง", "ขนาดต่ำ", "ไม่มีเกล็ด", "พืชน้ำ", "เปลี่ยนน้ำ"};
+    const QStringList permanganate{"Formalin", "ชมพู", "4 ชั่วโมง", "สีน้ำตาล", "1 กรัม", "2 กรัม"};
+    const QStringList dipterex{"ถุงมือ",        "กุ้ง",     "น้ำอุ่น", "ด่าง", "ตอนเช้า",
+                               "ห้ามเติมยาเพิ่ม", "ผลิตภัณฑ์", "ฉลาก", "ดื้อยา"};
+    const QStringList nitrofurazone{"ไนโตรฟูแรน", "มะเร็ง", "ถุงมือ", food, "ถ่าน", "ที่ร่ม", "แสงแดด", "ละลาย"};
+    const QStringList tetracycline{"กระด้าง", "แสง", "คลุมตู้", "ถ่าน", "เปลี่ยนน้ำ"};
+    const QStringList chlortetracycline = tetracycline + QStringList{"ยังไม่พบ", "Oxytetracycline"};
 
     QTest::newRow("ich formalin") << "ich"
-                                  << "formalin" << formalin;
+                                  << "formalin"
+                                  << "Formalin" << hourBath + QStringList{"28-30"} << QStringList{"27"};
     QTest::newRow("ich malachite") << "ich"
-                                   << "mala" << malachite;
+                                   << "mala"
+                                   << "Malachite Green"
+                                   << QStringList{"สำเร็จรูป", "30 องศา", "70 เปอร์เซ็นต์", "ไม่มีเกล็ด", "ลูกปลา",
+                                                  "ครึ่ง",     "มะเร็ง",   "ถุงมือ",        food}
+                                   << QStringList{};
     QTest::newRow("ich malachite and formalin")
         << "ich"
-        << "mala_forma" << malachite + QStringList{"ออกซิเจน", "ด่างทับทิม"};
-    QTest::newRow("in_pa1 formalin") << "in_pa1"
-                                     << "formalin" << formalin;
-    QTest::newRow("in_pa1 salt") << "in_pa1"
-                                 << "sodium" << salt;
+        << "mala_forma"
+        << "Malachite Green + Formalin"
+        << QStringList{"1.5 เท่า", "ไม่มีเกล็ด", "ครึ่ง", "ปั๊มลม", "ถุงมือ", food, "ด่างทับทิม"} << QStringList{};
     QTest::newRow("hebrakang formalin") << "hebrakang"
-                                        << "formalin" << formalin;
-    QTest::newRow("blood formalin") << "blood"
-                                    << "formalin" << formalin;
-    QTest::newRow("blood salt") << "blood"
-                                << "sodium" << salt;
-    QTest::newRow("pingsai formalin") << "pingsai"
-                                      << "formalin" << formalin;
-    QTest::newRow("pingsai dipterex") << "pingsai"
-                                      << "dipterex" << dipterex;
-    QTest::newRow("mucus formalin") << "mucus"
-                                    << "formalin" << formalin;
-    QTest::newRow("mucus permanganate") << "mucus"
-                                        << "kmno" << permanganate;
-    QTest::newRow("mucus salt") << "mucus"
-                                << "sodium" << salt;
-    // The container is disinfected empty: no fish, so no warm-water rule.
-    QTest::newRow("cyst formalin") << "cyst"
-                                   << "formalin" << QStringList{"ไม่มีปลา", "ออกซิเจน", "ด่างทับทิม"};
-    // The one figure far above the references: said plainly.
-    QTest::newRow("hebpla permanganate")
-        << "hebpla"
-        << "kmno" << QStringList{"Formalin", "10 มิลลิกรัมต่อลิตร", "30 นาที", "น้อยกว่า", "ตลอดเวลา", "น้ำสะอาด"};
-    QTest::newRow("hebpla dipterex") << "hebpla"
-                                     << "dipterex" << dipterex;
-    QTest::newRow("madpla dipterex") << "madpla"
-                                     << "dipterex" << dipterex;
-    QTest::newRow("nonsamor dipterex") << "nonsamor"
-                                       << "dipterex" << dipterex;
-    QTest::newRow("hith furazolidone") << "hith"
-                                       << "fura" << antibiotic;
-    QTest::newRow("hith metronidazole") << "hith"
-                                        << "metro" << antibiotic;
-    QTest::newRow("hith dimetridazole") << "hith"
-                                        << "dime" << antibiotic;
+                                        << "formalin"
+                                        << "Formalin" << hourBath << QStringList{"27"};
+    for (const char* form : {"in_pa1", "blood", "pingsai", "mucus"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 formalin").arg(form)))
+            << form << "formalin"
+            << "Formalin" << standing << QStringList{"21 องศา", "150 CC"};
     QTest::newRow("toadan formalin") << "toadan"
-                                     << "forma" << formalin;
+                                     << "forma"
+                                     << "Formalin" << standing + QStringList{"40-50 CC", "15-25 CC"}
+                                     << QStringList{"21 องศา"};
+    // The container is disinfected empty: the risk is to the person.
+    QTest::newRow("cyst formalin") << "cyst"
+                                   << "formalin"
+                                   << "Formalin" << QStringList{"ไม่มีปลา",     "มะเร็ง",    "ถุงมือ",
+                                                                "อากาศถ่ายเท", "ล้างภาชนะ", "ด่างทับทิม"}
+                                   << QStringList{"ออกซิเจน", "ปั๊มลม"};
+    for (const char* form : {"in_pa1", "blood", "mucus"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 salt").arg(form)))
+            << form << "sodium"
+            << "เกลือ" << salt << QStringList{"ปลาหนัง"};
+    QTest::newRow("mucus permanganate") << "mucus"
+                                        << "kmno"
+                                        << "KMnO4" << permanganate << QStringList{};
     QTest::newRow("toadan permanganate") << "toadan"
-                                         << "kmno" << permanganate;
-    QTest::newRow("toadan acriflavine") << "toadan"
-                                        << "acri" << QStringList{"ภาชนะแยก", "น้ำสะอาด"};
-    QTest::newRow("wound nitrofurazone") << "wound"
-                                         << "nitrofu" << antibiotic + QStringList{"ไนโตรฟูแรน"};
-    QTest::newRow("wound oxytetracycline") << "wound"
-                                           << "oxytetra" << antibiotic;
-    QTest::newRow("wound chlortetracycline") << "wound"
-                                             << "chlotetra" << antibiotic;
-    QTest::newRow("finrot nitrofurazone") << "finrot"
-                                          << "nitrofu" << antibiotic + QStringList{"ไนโตรฟูแรน"};
-    QTest::newRow("finrot nifurpirinol") << "finrot"
-                                         << "nifu" << antibiotic + QStringList{"ไนโตรฟูแรน"};
-    QTest::newRow("finrot chlortetracycline") << "finrot"
-                                              << "chlotetra" << antibiotic;
+                                         << "kmno"
+                                         << "KMnO4" << permanganate << QStringList{};
+    // The one figure far above the references: said in the screen's own units.
+    QTest::newRow("hebpla permanganate") << "hebpla"
+                                         << "kmno"
+                                         << "KMnO4"
+                                         << QStringList{"0.5-1 กรัมต่อน้ำ 10 ลิตร",
+                                                        "5-10 เท่า",
+                                                        "0.1 กรัมต่อน้ำ 10 ลิตร",
+                                                        "30 นาที",
+                                                        "ภาชนะแยก",
+                                                        "ตลอดเวลา",
+                                                        "น้ำสะอาด",
+                                                        "Formalin"}
+                                         << QStringList{"มิลลิกรัมต่อลิตร"};
+    for (const char* form : {"pingsai", "madpla", "nonsamor", "hebpla"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 dipterex").arg(form)))
+            << form << "dipterex"
+            << "Dipterex" << dipterex << QStringList{};
+    QTest::newRow("hith furazolidone")
+        << "hith"
+        << "fura"
+        << "Furazolidone" << QStringList{"ต่อวัน", "ชั่งน้ำหนักรวม", "กินหมด", "ไม่กินอาหาร", "ไนโตรฟูแรน", food}
+        << QStringList{"ให้ครบ"};
+    QTest::newRow("hith metronidazole")
+        << "hith"
+        << "metro"
+        << "Metronidazole" << QStringList{"ตัวยา", "เม็ด", "ถ่าน", "เปลี่ยนน้ำ", "ไนโตรอิมิดาโซล", food}
+        << QStringList{"ให้ครบ"};
+    QTest::newRow("hith dimetridazole")
+        << "hith"
+        << "dime"
+        << "Dimetridazole" << QStringList{"แถวเดียว", "8 เท่า", "Metronidazole", "ตัวยา", "ฉลาก", food}
+        << QStringList{"ให้ครบ"};
+    QTest::newRow("toadan acriflavine")
+        << "toadan"
+        << "acri"
+        << "Acriflavine"
+        << QStringList{"0.4 มิลลิกรัมต่อลิตร", "4-10 มิลลิกรัมต่อลิตร", "สัตวแพทย์", "ภาชนะแยก", "เฝ้าดู", "สีเหลือง", "ถุงมือ"}
+        << QStringList{};
+    for (const char* form : {"wound", "finrot"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 nitrofurazone").arg(form)))
+            << form << "nitrofu"
+            << "Nitrofurazone" << nitrofurazone << QStringList{"ให้ครบ"};
+        QTest::newRow(qPrintable(QStringLiteral("%1 chlortetracycline").arg(form)))
+            << form << "chlotetra"
+            << "Chlortetracycline" << chlortetracycline << QStringList{"ให้ครบ"};
+    }
+    QTest::newRow("wound oxytetracycline")
+        << "wound"
+        << "oxytetra"
+        << "Oxytetracycline" << tetracycline + QStringList{"น้ำเค็ม", "แอมโมเนีย"} << QStringList{"ให้ครบ"};
+    // Its label: usually once, not again within 5 days; no course to finish.
+    QTest::newRow("finrot nifurpirinol")
+        << "finrot"
+        << "nifu"
+        << "Nifurpirinol"
+        << QStringList{"0.1 มิลลิกรัมต่อลิตร", "1 ชั่วโมง", "ครั้งเดียว", "5 วัน", "ถ่าน", "น้ำเค็ม", "วางไข่"}
+        << QStringList{"ใช้ยาให้ครบ"};
     // A bath reaches a disease inside the fish poorly.
-    QTest::newRow("stomach oxytetracycline") << "stomach"
-                                             << "oxytetra" << antibiotic + QStringList{"ภายใน"};
+    QTest::newRow("stomach oxytetracycline")
+        << "stomach"
+        << "oxytetra"
+        << "Oxytetracycline" << tetracycline + QStringList{"ภายใน", "ผสมยาในอาหาร", "แอมโมเนีย"}
+        << QStringList{"ให้ครบ"};
 }
 
 void TestCautions::cautionOfTheSelectedDrug() {
     QFETCH(QString, form);
     QFETCH(QString, option);
+    QFETCH(QString, drug);
     QFETCH(QStringList, words);
+    QFETCH(QStringList, absent);
     Screen* s = open(form);
     QVERIFY(QTest::qWaitForWindowExposed(s));
     QLabel* label = caution(s);
@@ -167,21 +220,32 @@ void TestCautions::cautionOfTheSelectedDrug() {
     QVERIFY(mark && mark->isVisible() && mark->hasPicture());
     QCOMPARE(mark->parentWidget(), label->parentWidget());
     QVERIFY(mark->geometry().right() < label->x());
+    // Inside its frame, clear of the frame's edges.
+    const QRect inFrame = label->parentWidget()->rect().adjusted(4, 4, -4, -4);
+    QVERIFY(inFrame.contains(label->geometry()) && inFrame.contains(mark->geometry()));
 
+    // It reads as this drug's: the one lead-in, then the drug's name.
     const QString text = tarnovel::withoutJoiners(label->text());
-    QVERIFY2(text.startsWith(cautionWord), qPrintable(text));
+    QVERIFY2(text.startsWith(cautionWord + ": " + drug + " "), qPrintable(text));
+    QCOMPARE(text.count(cautionWord), 1);
+    // ...as the option names it.
+    const QString caption = QString(chosen->text()).remove('&').section(' ', 0, 0);
+    QVERIFY2(text.section(' ', 0, 3).contains(caption), qPrintable(caption));
     QStringList missing;
     for (const QString& w : words)
         if (!text.contains(w))
             missing << w;
     QVERIFY2(missing.isEmpty(), qPrintable("missing " + missing.join(", ") + " in: " + text));
+    for (const QString& w : absent)
+        QVERIFY2(!text.contains(w), qPrintable(w + " in: " + text));
     QCOMPARE(tarnovel::withoutJoiners(chosen->toolTip()), text);
     QCOMPARE(chosen->accessibleDescription(), text);
 
     // Another drug of the screen brings its own caution, not this one's.
     for (auto* other : s->control("Frame2")->findChildren<QRadioButton*>()) {
-        if (other == chosen || tarnovel::withoutJoiners(other->toolTip()) == text)
+        if (other == chosen)
             continue;
+        QVERIFY2(tarnovel::withoutJoiners(other->toolTip()) != text, qPrintable(other->objectName()));
         other->click();
         QCOMPARE(label->text(), other->toolTip());
         chosen->click();
@@ -189,6 +253,23 @@ void TestCautions::cautionOfTheSelectedDrug() {
     }
     if (before != text)
         QVERIFY(!before.isEmpty());
+}
+
+// "Never for fish kept for food" has one wording in every text of the
+// program, and no text names the drug "Nitrofurazole", which does not exist.
+void TestCautions::oneWordingForFoodFish() {
+    const QString rule = QStringLiteral("ห้ามใช้กับปลาที่เลี้ยงไว้เป็นอาหาร");
+    int found = 0;
+    for (const QString& file : QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.txt")})) {
+        QFile f(QStringLiteral(":/texts/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString all = QString::fromUtf8(f.readAll());
+        found += all.count(rule);
+        for (const char* other : {"ปลาที่จะนำไปเป็นอาหาร", "ปลาที่จะเป็นอาหาร", "กับปลาที่เป็นอาหาร", "อาหารของคน",
+                                  "ไม่ควรใช้กับปลาที่เลี้ยงไว้", "Nitrofurazole"})
+            QVERIFY2(!all.contains(QString::fromUtf8(other)), qPrintable(file + ": " + other));
+    }
+    QVERIFY(found > 0);
 }
 
 void TestCautions::beforeAnyDrugIsChosen_data() {
@@ -199,13 +280,15 @@ void TestCautions::beforeAnyDrugIsChosen_data() {
     QTest::newRow("stomach") << "stomach";
 }
 
-// No drug is chosen at start: the area says where the caution will come.
+// No drug is chosen at start: the area says where the caution will come,
+// an instruction, not itself a caution.
 void TestCautions::beforeAnyDrugIsChosen() {
     QFETCH(QString, form);
     Screen* s = open(form);
     QLabel* label = caution(s);
     QVERIFY(label && label->isVisible());
-    QVERIFY(label->text().startsWith(cautionWord));
+    QCOMPARE(label->text(), s->texts().value("caution_none"));
+    QVERIFY(!label->text().startsWith(cautionWord));
     QVERIFY(fits(label));
     for (auto* option : s->control("Frame2")->findChildren<QRadioButton*>()) {
         QVERIFY(!option->isChecked());
@@ -231,27 +314,36 @@ void TestCautions::pondSentence_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<bool>("pond");     // pressed for a square pond, else an aquarium
     QTest::addColumn<bool>("sentence"); // the pond sentence is expected
-    // The short baths, each for a pond and for an aquarium.
-    const QList<std::pair<const char*, const char*>> shortBaths{{"ich", "formalin"},
-                                                                {"hebrakang", "formalin"},
-                                                                {"hebpla", "kmno"},
-                                                                {"toadan", "acri"},
-                                                                {"cyst", "formalin"}};
-    for (auto [form, option] : shortBaths) {
+    QTest::addColumn<QStringList>("words");
+    // The short baths, each for a pond and for an aquarium: the fish go into a
+    // separate container, whose water the dose is worked out for again.
+    const QStringList shortBath{"ทั้งบ่อ", "ห้ามเทยาลงบ่อ", "ภาชนะแยก", "คำนวณยาใหม่", "ปริมาตรน้ำของภาชนะ"};
+    const QList<std::tuple<const char*, const char*, const char*>> shortBaths{
+        {"ich", "formalin", "1 ชั่วโมง"},
+        {"hebrakang", "formalin", "1 ชั่วโมง"},
+        {"hebpla", "kmno", "15-30 นาที"},
+        {"toadan", "acri", "15-30 นาที"}};
+    for (auto [form, option, time] : shortBaths) {
         QTest::newRow(qPrintable(QStringLiteral("%1 %2 pond").arg(form, option)))
-            << form << option << true << true;
+            << form << option << true << true << shortBath + QStringList{time};
         QTest::newRow(qPrintable(QStringLiteral("%1 %2 aquarium").arg(form, option)))
-            << form << option << false << false;
+            << form << option << false << false << QStringList{};
     }
+    // The empty pond is disinfected whole, once every fish is out.
+    QTest::newRow("cyst formalin pond")
+        << "cyst"
+        << "formalin" << true << true << QStringList{"คำนวณ", "ทั้งบ่อ", "ย้ายปลาทั้งหมด"};
+    QTest::newRow("cyst formalin aquarium") << "cyst"
+                                            << "formalin" << false << false << QStringList{};
     // Standing baths belong in a pond: no such sentence.
     QTest::newRow("ich malachite pond") << "ich"
-                                        << "mala" << true << false;
+                                        << "mala" << true << false << QStringList{};
     QTest::newRow("hebpla dipterex pond") << "hebpla"
-                                          << "dipterex" << true << false;
+                                          << "dipterex" << true << false << QStringList{};
     QTest::newRow("toadan formalin pond") << "toadan"
-                                          << "forma" << true << false;
+                                          << "forma" << true << false << QStringList{};
     QTest::newRow("mucus permanganate pond") << "mucus"
-                                             << "kmno" << true << false;
+                                             << "kmno" << true << false << QStringList{};
 }
 
 void TestCautions::pondSentence() {
@@ -259,32 +351,50 @@ void TestCautions::pondSentence() {
     QFETCH(QString, option);
     QFETCH(bool, pond);
     QFETCH(bool, sentence);
+    QFETCH(QStringList, words);
     Screen* s = open(form);
     QVERIFY(QTest::qWaitForWindowExposed(s));
     choose(s, option);
     QLabel* label = caution(s);
     const QString drugCaution = label->text();
-    QVERIFY(!label->text().contains(QStringLiteral("ภาชนะแยก")) || option == "acri");
 
     BoxWatcher boxes;
     pond ? pressForPond(s) : pressForAquarium(s);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(text(s, "lit_ich") != "0");
 
-    const QString shown = label->text();
-    QVERIFY2(fits(label), qPrintable(shown));
+    QVERIFY2(fits(label), qPrintable(label->text()));
     if (!sentence) {
-        QCOMPARE(shown, drugCaution);
+        QCOMPARE(label->text(), drugCaution);
         return;
     }
-    // Its own sentence, first, then the drug's caution as before.
-    const qsizetype end = shown.indexOf(QLatin1Char('\n'));
-    QVERIFY(end > 0);
-    const QString first = shown.left(end);
-    QVERIFY2(first.startsWith(cautionWord) && first.contains(QStringLiteral("บ่อ")) &&
-                 first.contains(QStringLiteral("ภาชนะแยก")),
-             qPrintable(first));
-    QCOMPARE(shown.mid(end + 1), drugCaution);
+    // Its own sentence first, with the one lead-in; then, where the box holds
+    // it, the drug's caution without a second one.
+    QTextDocument shown;
+    shown.setHtml(label->text());
+    const QStringList lines = tarnovel::withoutJoiners(shown.toPlainText()).split('\n');
+    const QString first = lines.first();
+    QVERIFY2(first.startsWith(cautionWord + ": "), qPrintable(first));
+    for (const QString& w : words)
+        QVERIFY2(first.contains(w), qPrintable(w + " missing in: " + first));
+    QCOMPARE(shown.toPlainText().count(cautionWord), 1);
+    if (lines.size() > 1) {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(tarnovel::withoutJoiners(drugCaution).endsWith(lines.at(1)));
+    }
+    // Never the smallest text on the screen: the pond sentence keeps the
+    // caution's own size, the size of the screen's other texts.
+    const QTextCharFormat format = QTextCursor(&shown).charFormat();
+    QTextCursor atStart(&shown);
+    atStart.movePosition(QTextCursor::NextCharacter);
+    const qreal size = atStart.charFormat().fontPointSize();
+    Q_UNUSED(format);
+    QVERIFY2(size >= s->control<QLabel>("Label9")->font().pointSizeF(), qPrintable(QString::number(size)));
+    // Read out as the words, not the markup that sizes them.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(spoken);
+    QCOMPARE(tarnovel::withoutJoiners(spoken->text(QAccessible::Name)).simplified(),
+             tarnovel::withoutJoiners(shown.toPlainText()).simplified());
     // The option's tooltip stays the drug's own caution.
     QCOMPARE(s->control<QRadioButton>(option)->toolTip(), drugCaution);
 }
@@ -316,7 +426,7 @@ void TestCautions::pondSentenceGoesWithItsDrug() {
     QCOMPARE(label->text(), warned);
     pressForAquarium(s);
     QCOMPARE(label->text(), formalin);
-    QCOMPARE(label->font().bold(), false);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 // Opened from the home menu's Help menu like the other Help screens: beside

@@ -491,10 +491,10 @@ void TestCoreRegimens::courses_data() {
     row("madpla dipterex", 0, "Label14", {u("แช่สัปดาห์ละครั้ง"), u("ติดต่อกันประมาณ 3-5 สัปดาห์"), u("เปลี่ยนน้ำบางส่วนก่อนแช่ยาครั้งต่อไปทุกครั้ง")}) << "standing" << "" << "3-5" << "7" << "before next dose" << "nothing" << "" << -1;
     // The first bath and 2-3 more; a day's bath and 3-5 days' rest from one start to the next.
     row("nonsamor dipterex", 0, "Label14", {u("แช่ไว้ 24 ชั่วโมงแล้วเปลี่ยนน้ำ"), u("พัก 3-5 วันแล้วแช่ซ้ำอีก 2-3 ครั้ง"), u("คอยสังเกตอาการปลา")}) << "prolonged" << "24h" << "3-4" << "4-6" << "after each bath" << "watch" << "" << -1;
-    row("hith fura", 0, "Label18", {u("ผสมกับอาหาร"), u("ให้ปลากินทุกวัน"), u("ติดต่อกัน 7-10 วัน"), u("ควรสังเกตอาการลุกลามประกอบ")}) << "feed" << "" << "7-10" << "1" << "none" << "watch" << "" << -1;
+    row("hith fura", 0, "Label18", {u("ลงในอาหารที่ให้ปลากินในแต่ละวัน"), u("ติดต่อกัน 7-10 วัน"), u("สังเกตว่าแผลลุกลามหรือไม่")}) << "feed" << "" << "7-10" << "1" << "none" << "watch" << "" << -1;
     row("hith metro", 0, "Label15", {u("โดยแช่ตลอด"), u("อาจต้องแช่ซ้ำ")}) << "standing" << "" << "1" << "" << "none" << "may repeat" << "" << -1;
     // Two doses, one reading each ("หรือ" in Label13 between them).
-    row("hith dime", 0, "Label11", {u("ไว้นาน 48 ชั่วโมง"), u("สังเกตว่ายังมีการลุกลามเพิ่มขึ้นหรือไม่")}) << "prolonged" << "48h" << "1" << "" << "none" << "watch" << "" << 0;
+    row("hith dime", 0, "Label11", {u("ไว้นาน 48 ชั่วโมง"), u("สังเกตว่าแผลลุกลามหรือไม่")}) << "prolonged" << "48h" << "1" << "" << "none" << "watch" << "" << 0;
     row("hith dime", 1, "Label12", {u("โดยแช่ตลอด"), u("อาจต้องแช่ซ้ำ")}) << "standing" << "" << "1" << "" << "none" << "may repeat" << "" << 1;
     row("toadan forma", 0, "Label13", {u("ไว้นาน 24 ชั่วโมง"), u("สังเกตอาการประกอบ")}) << "prolonged" << "24h" << "1" << "" << "none" << "watch" << "" << -1;
     row("toadan kmno", 0, "Label14", {u("ไว้นาน 24 ชั่วโมง"), u("สังเกตอาการประกอบ")}) << "prolonged" << "24h" << "1" << "" << "none" << "watch" << "" << -1;

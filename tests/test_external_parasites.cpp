@@ -440,8 +440,8 @@ void TestExternalParasites::captionTitleAndMenu() {
     QStringList items;
     for (QAction* a : file->actions())
         items << a->objectName() + "=" + a->text();
-    QCOMPARE(items, (QStringList{menu[1] + "=&Print", "mnuSavePdf=บันทึกเป็น P&DF…", "mnuCopyResult=&คัดลอกผลลัพธ์",
-                                 menu[2] + "=E&xit"}));
+    QCOMPARE(items, (QStringList{menu[1] + "=&Print", "mnuSavePdf=บันทึกเป็น P&DF…",
+                                 "mnuCopyResult=คัดลอกผลการคำนวณ (&C)", menu[2] + "=E&xit"}));
 }
 
 void TestExternalParasites::initialState_data() {

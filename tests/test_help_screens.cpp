@@ -22,6 +22,7 @@ private slots:
     void asDesigned();
     void labelsArePlainText_data();
     void labelsArePlainText();
+    void oneVersionEverywhere();
 };
 
 namespace {
@@ -146,6 +147,18 @@ void TestHelpScreens::labelsArePlainText() {
     }
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QVERIFY(s->isVisible());
+}
+
+// The version is set once, in the build: About, every caption and the
+// program's stamp on saved pages (its application version) say the same.
+void TestHelpScreens::oneVersionEverywhere() {
+    const QStringList parts = QStringLiteral(TARNOVEL_VERSION).split('.');
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(TARNOVEL_VERSION));
+    Screen* s = open("about");
+    QCOMPARE(s->control<QLabel>("Label2")->text(),
+             QStringLiteral("Version %1.%2 Build %3").arg(parts[0], parts[1], parts[2]));
+    QVERIFY(s->windowTitle().startsWith(QStringLiteral("Tarnovel V%1.%2 - ").arg(parts[0], parts[1])));
 }
 
 QTEST_MAIN(TestHelpScreens)

@@ -297,7 +297,8 @@ void TestKeyboard::fileMenuAccessKeys() {
     // The Help screens have no Print item; Save as PDF and Copy result
     // stand before Exit everywhere.
     const bool help = form == "about" || form == "contact" || form == "update" || form == "references";
-    const QStringList keeping{"Alt+D", QKeySequence::mnemonic(QStringLiteral("&คัดลอกผลลัพธ์")).toString()};
+    const QStringList keeping{"Alt+D",
+                              QKeySequence::mnemonic(QStringLiteral("คัดลอกผลการคำนวณ (&C)")).toString()};
     const QStringList expected =
         help ? keeping + QStringList{"Alt+X"} : QStringList{"Alt+P"} + keeping + QStringList{"Alt+X"};
     QCOMPARE(keys, expected);

@@ -599,7 +599,7 @@ void TestNavigation::fileMenu() {
     QStringList expected; // name=caption, in menu order
     if (!print.isEmpty())
         expected << print + "=" + printCaption;
-    expected << QString("mnuSavePdf=บันทึกเป็น P&DF…") << QString("mnuCopyResult=&คัดลอกผลลัพธ์");
+    expected << QString("mnuSavePdf=บันทึกเป็น P&DF…") << QString("mnuCopyResult=คัดลอกผลการคำนวณ (&C)");
     if (form == "home")
         expected << "Menudash=-";
     expected << exit + "=" + exitCaption;

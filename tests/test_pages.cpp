@@ -196,8 +196,8 @@ void TestPages::designedPlaces() {
     QStringList items;
     for (QAction* a : file->actions())
         items << a->objectName() + "=" + a->text();
-    QCOMPARE(items, (QStringList{menu[1] + "=&Print", "mnuSavePdf=บันทึกเป็น P&DF…", "mnuCopyResult=&คัดลอกผลลัพธ์",
-                                 menu[2] + "=E&xit"}));
+    QCOMPARE(items, (QStringList{menu[1] + "=&Print", "mnuSavePdf=บันทึกเป็น P&DF…",
+                                 "mnuCopyResult=คัดลอกผลการคำนวณ (&C)", menu[2] + "=E&xit"}));
     QCOMPARE(page->client()->size(), QSize(10545 / 15, clientHeight / 15));
     QCOMPARE(page->control(frame)->geometry(), framePlace);
     auto* back = page->control<QAbstractButton>(backButtonOf(form));

@@ -180,7 +180,7 @@ bool someWordHolds(const QStringList& words, const QString& part, QString (*as)(
                        [&](const QString& word) { return read(word).contains(read(part)); });
 }
 
-enum class Setup { None, Ich, IchHith, Aquarium };
+enum class Setup { None, Ich, IchHith, Aquarium, IchPond, IchThenMalachite, Tb };
 
 // Puts a screen in a known state; returns it.
 Screen* prepare(const QString& form, Setup setup) {
@@ -195,6 +195,19 @@ Screen* prepare(const QString& form, Setup setup) {
     case Setup::IchHith:
         choose(s, "fura");
         type(s, "kg_fish", "2");
+        press(s, "GoButton");
+        break;
+    case Setup::IchPond:
+        enter(s, "qpond", {"2", "3", "1"});
+        press(s, "GoButton");
+        break;
+    case Setup::IchThenMalachite:
+        enter(s, "aquarium", {"24", "12", "16"});
+        press(s, "GoButton");
+        choose(s, "mala");
+        break;
+    case Setup::Tb:
+        enter(s, "aquarium", {"24", "12", "16"});
         press(s, "GoButton");
         break;
     case Setup::Aquarium:
@@ -346,14 +359,15 @@ void TestSaving::menuItems() {
     // An access key each, and a name without it for assistive tools.
     // The captions stay as written, so the keys are letters of them.
     QCOMPARE(QKeySequence::mnemonic(saveItem->text()), QKeySequence("Alt+D"));
-    QCOMPARE(QKeySequence::mnemonic(copyItem->text()), QKeySequence(Qt::ALT | Qt::Key(0x0E04)));
+    // A Latin access key works with either keyboard layout.
+    QCOMPARE(QKeySequence::mnemonic(copyItem->text()), QKeySequence("Alt+C"));
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
     QVERIFY(menu);
     QStringList spoken;
     for (int i = 0; i < menu->childCount(); ++i)
         spoken << menu->child(i)->text(QAccessible::Name);
     QVERIFY2(spoken.contains(QString("บันทึกเป็น PDF…")), qPrintable(spoken.join('|')));
-    QVERIFY2(spoken.contains(QString("คัดลอกผลลัพธ์")), qPrintable(spoken.join('|')));
+    QVERIFY2(spoken.filter(QString("คัดลอกผลการคำนวณ")).size() == 1, qPrintable(spoken.join('|')));
 }
 
 void TestSaving::textMaps_data() {
@@ -491,7 +505,7 @@ void TestSaving::compoundsAreWholeWords_data() {
     QTest::addColumn<QString>("compound"); // a word the screen keeps whole
     QTest::newRow("white spot, a compound before a figure") << "ich" << int(Setup::Ich) << "ติดต่อกัน";
     QTest::newRow("white spot, a compound inside a longer run") << "ich" << int(Setup::Ich) << "แช่ยา";
-    QTest::newRow("hole in the head, before a press") << "hith" << int(Setup::None) << "สังเกตอาการ";
+    QTest::newRow("hole in the head, before a press") << "hith" << int(Setup::None) << "ติดต่อกัน";
     QTest::newRow("page") << "parasitbaimai" << int(Setup::None) << "กระพุ้งแก้ม";
     QTest::newRow("page, three parts") << "parasittaogom" << int(Setup::None) << "ทางเดินอาหาร";
 }
@@ -519,7 +533,7 @@ void TestSaving::saraAmReadsWhole_data() {
     QTest::newRow("white spot, under a tone mark after a letter the vowel keeps away from")
         << "ich" << int(Setup::Ich) << "น้ำ";
     QTest::newRow("white spot, twice in a bold heading") << "ich" << int(Setup::Ich) << "คำแนะนำ";
-    QTest::newRow("white spot, under a low tone mark") << "ich" << int(Setup::Ich) << "ต่ำ";
+    QTest::newRow("oodinium, under a low tone mark") << "in_pa1" << int(Setup::Ich) << "ต่ำ";
     QTest::newRow("hole in the head, before a press") << "hith" << int(Setup::None) << "ซ้ำ";
     QTest::newRow("calculator title") << "aquarium_cal" << int(Setup::Aquarium) << "คำนวณ";
     QTest::newRow("page") << "oxygen" << int(Setup::None) << "ทำ";
@@ -740,6 +754,14 @@ void TestSaving::copiesANote_data() {
     QTest::addColumn<int>("setup");
     QTest::addColumn<QStringList>("lines");
     const QString ichAdvice = textOf("ich", "Label18");
+    const tarnovel::TextTable common = tarnovel::TextTable::forScreen("common");
+    const QString notComputed = plain(common.value("noteNotComputed"));
+    const QString source = plain(common.value("noteSource").arg("Tarnovel " TARNOVEL_VERSION));
+    // A unit label's instructions, after its unit.
+    auto instructions = [](const QString& form, const QString& key) {
+        return textOf(form, key).section(' ', 1);
+    };
+    const QString lead = textOf("common", "cautionMark") + ": ";
     QTest::newRow("white spot after a press")
         << "ich" << int(Setup::Ich)
         << QStringList{"โรคจุดขาว",
@@ -748,30 +770,60 @@ void TestSaving::copiesANote_data() {
                        "กว้าง 24 นิ้ว, ยาว 12 นิ้ว, สูง 16 นิ้ว",
                        "ปริมาตรน้ำ: 73.728 ลิตร",
                        "ชื่อยา: Formalin (37-40%)",
-                       "- " + textOf("ich", "Label11") + " 11.0592 ถึง 14.7456 " + textOf("ich", "Label13"),
+                       "- Formalin 11.0592–14.7456 CC สำหรับน้ำ 73.728 ลิตร: " + instructions("ich", "Label13"),
                        ichAdvice,
-                       textOf("ich", "caution_formalin")};
+                       textOf("ich", "caution_formalin"),
+                       source};
+    // No zeros passed on as doses before a press.
     QTest::newRow("white spot before a press")
-        << "ich" << int(Setup::None)
+        << "ich" << int(Setup::None) << QStringList{"โรคจุดขาว",  "",        "ชื่อยา: Formalin (37-40%)",
+                                                    notComputed, ichAdvice, textOf("ich", "caution_formalin"),
+                                                    source};
+    // Pressed for Formalin, then Malachite Green chosen: its figures are the
+    // initial zeros, not a dose.
+    QTest::newRow("white spot, another drug chosen after a press")
+        << "ich" << int(Setup::IchThenMalachite)
         << QStringList{"โรคจุดขาว",
                        "",
                        "ขนาดภาชนะที่ใช้เลี้ยง: ตู้กระจก (นิ้ว)",
-                       "กว้าง -, ยาว -, สูง -",
-                       "ปริมาตรน้ำ: 0 ลิตร",
-                       "ชื่อยา: Formalin (37-40%)",
-                       "- " + textOf("ich", "Label11") + " 0 ถึง 0 " + textOf("ich", "Label13"),
+                       "กว้าง 24 นิ้ว, ยาว 12 นิ้ว, สูง 16 นิ้ว",
+                       "ปริมาตรน้ำ: 73.728 ลิตร",
+                       "ชื่อยา: Malachite Green",
+                       notComputed,
                        ichAdvice,
-                       textOf("ich", "caution_formalin")};
+                       textOf("ich", "caution_mala"),
+                       source};
+    // The pond sentence once, with one lead-in, then the drug's caution whole.
+    QTest::newRow("white spot for a pond")
+        << "ich" << int(Setup::IchPond)
+        << QStringList{"โรคจุดขาว",
+                       "",
+                       "ขนาดภาชนะที่ใช้เลี้ยง: บ่อสี่เหลี่ยม (เมตร)",
+                       "กว้าง 2 เมตร, ยาว 3 เมตร, ลึก 1 เมตร",
+                       "ปริมาตรน้ำ: 6000 ลิตร",
+                       "ชื่อยา: Formalin (37-40%)",
+                       "- Formalin 900–1200 CC สำหรับน้ำ 6000 ลิตร: " + instructions("ich", "Label13"),
+                       ichAdvice,
+                       textOf("ich", "caution_formalin_pond"),
+                       textOf("ich", "caution_formalin").mid(lead.size()),
+                       source};
+    // By the weight of the fish: no container, the weight given once.
     QTest::newRow("dose by the weight of the fish")
         << "hith" << int(Setup::IchHith)
         << QStringList{"โรคหัวเป็นรู",
                        "",
-                       "ขนาดภาชนะที่ใช้เลี้ยง: ตู้กระจก (นิ้ว)",
-                       "กว้าง -, ยาว -, สูง -",
-                       "ปริมาตรน้ำ: 0 ลิตร",
-                       "ชื่อยา: " + textOf("hith", "fura") + " 2",
-                       "- " + textOf("hith", "Label17") + " 140 " + textOf("hith", "Label18"),
-                       textOf("hith", "caution_fura")};
+                       "น้ำหนักปลาที่จะรักษา: 2 กิโลกรัม",
+                       "ชื่อยา: Furazolidone",
+                       "- ผสม Furazolidone วันละ 140 มิลลิกรัม สำหรับปลาหนักรวม 2 กิโลกรัม: " +
+                           instructions("hith", "Label18"),
+                       textOf("hith", "caution_fura"),
+                       source};
+    QTest::newRow("volume only")
+        << "tb" << int(Setup::Tb)
+        << QStringList{textOf("tb", "Frame1"), "", "ขนาดภาชนะที่ใช้เลี้ยง: ตู้กระจก (นิ้ว)",
+                       "กว้าง 24 นิ้ว, ยาว 12 นิ้ว, สูง 16 นิ้ว", "ปริมาตรน้ำ: 73.728 ลิตร"} +
+               tarnovel::TextTable::forScreen("tb").value("Label12").split('\n') +
+               QStringList{plain(common.value("noteSourceNoDrug").arg("Tarnovel " TARNOVEL_VERSION))};
     QTest::newRow("calculator after GO") << "aquarium_cal" << int(Setup::Aquarium)
                                          << QStringList{textOf("aquarium_cal", "Frame1"),
                                                         "",

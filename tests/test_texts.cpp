@@ -150,7 +150,7 @@ void TestTexts::setForReading_data() {
                                                       << "ๆ"
                                                       << "ๆ";
     QTest::newRow("compound") << "และเปลี่ยนน้ำทุกวัน"
-                              << "และเปลี่ยน+น้ำทุกวัน"
+                              << "และเปลี่ยน+น้ำทุก+วัน"
                               << "และเปลี่ยนน้ำทุกวัน";
     QTest::newRow("three-part compound") << "ทางเดินอาหาร"
                                          << "ทาง+เดิน+อาหาร"

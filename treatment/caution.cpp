@@ -111,25 +111,64 @@ void Cautions::refresh() {
     if (!label_)
         return;
     const TextTable& texts = screen_->texts();
+    const QString text = selectedCaution();
+    label_->setPalette(palette_);
+    if (!pondOption_) {
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(text);
+        fitInBox(label_, font_);
+        return;
+    }
+    // The pond sentence comes first, in red, at the caution's own size
+    // whatever the rest needs, and in bold where bold still fits; it carries
+    // the one lead-in, so the drug's caution follows without its own. Where
+    // the box cannot hold both, the pond sentence stands alone: the drug's
+    // caution stays the option's tooltip and goes into the copied note.
+    const QString pond = texts.value(pondCautionKey(pondOption_));
+    const QString rest = withoutLeadIn(text);
+    auto html = [&](bool bold, bool withRest) {
+        return QStringLiteral("<span style=\"font-size:%1pt;%2 color:#b00000\">%3</span>%4")
+            .arg(font_.pointSizeF())
+            .arg(bold ? QStringLiteral(" font-weight:700;") : QString())
+            .arg(pond.toHtmlEscaped(), withRest ? QStringLiteral("<br>") + rest.toHtmlEscaped() : QString());
+    };
+    label_->setTextFormat(Qt::RichText);
+    for (const bool withRest : {true, false})
+        for (const bool bold : {true, false}) {
+            label_->setText(html(bold, withRest));
+            fitInBox(label_, font_);
+            if (textHeight(label_, label_->width()) <= label_->height())
+                return;
+        }
+}
+
+QString Cautions::note() const {
+    if (!label_)
+        return QString();
+    const TextTable& texts = screen_->texts();
+    const QString text = selectedCaution();
+    if (!pondOption_)
+        return text;
+    return texts.value(pondCautionKey(pondOption_)) + QLatin1Char('\n') + withoutLeadIn(text);
+}
+
+QString Cautions::selectedCaution() const {
+    const TextTable& texts = screen_->texts();
     QString text = texts.value(QStringLiteral("caution_none"));
     for (const DrugOption& o : def_.options)
         if (screen_->control<QRadioButton>(QString::fromLatin1(o.name))->isChecked())
             text = texts.value(cautionKey(o.name));
-    QFont font = font_;
-    QPalette palette = palette_;
-    if (pondOption_) {
-        // Its own sentence, first, in red, and in bold where bold still
-        // fits: the figure is for a pond.
-        text = texts.value(pondCautionKey(pondOption_)) + QLatin1Char('\n') + text;
-        font.setBold(true);
-        palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
-    }
-    label_->setPalette(palette);
-    label_->setText(text);
-    label_->setFont(font);
-    if (font.bold() && textHeight(label_, label_->width()) > label_->height())
-        font.setBold(false);
-    fitInBox(label_, font);
+    return text;
+}
+
+QString Cautions::withoutLeadIn(const QString& text) const {
+    const QString lead = withoutJoiners(screen_->texts().value(QStringLiteral("cautionMark")));
+    if (!withoutJoiners(text).startsWith(lead))
+        return text;
+    qsizetype start = text.indexOf(QLatin1Char(':')) + 1;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
 }
 
 } // namespace tarnovel

@@ -31,8 +31,14 @@ public:
     // A press has written the doses of option for a container of this kind.
     void computed(const char* option, ContainerKind kind);
 
+    // The caution as a note gives it: the pond sentence, when shown, then the
+    // drug's caution, whole even where the box shows the pond sentence alone.
+    QString note() const;
+
 private:
     void refresh();
+    QString selectedCaution() const;
+    QString withoutLeadIn(const QString& text) const;
 
     Screen* screen_;
     const TreatmentDefinition& def_;

@@ -2,11 +2,14 @@
 // the screen as it stands: what the user sees, in the order a keeper reads it.
 #include "shell/fields.h"
 #include "shell/summary.h"
+#include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace tarnovel {
 
@@ -50,8 +53,16 @@ Summary TreatmentScreen::summary() const {
         return QString();
     };
     auto caption = [this](const Control& c) { return plainFromShown(controlText(c, texts())); };
+    auto note = [this](const char* key) { return plainFromShown(texts().value(QString::fromLatin1(key))); };
 
-    // The chosen container and the label and field pairs that follow its option.
+    const Drug* drug = chosenDrug();
+    const bool byWeight = drug && drug->basis == DoseBasis::FishWeight;
+    // Figures on the screen belong to a press for this drug; before one they
+    // are the initial zeros, which a note must not pass on as doses.
+    const bool computed = lastPress_ && lastPress_->regimen == (drug ? drug->regimen : nullptr);
+
+    // The chosen container and the label and field pairs that follow its
+    // option; a dose by the weight of the fish has no container.
     const std::vector<Control> layout = treatmentLayout(def_);
     QString containerFrame, volumeFrame, container, unit;
     QStringList measurements;
@@ -79,23 +90,72 @@ Summary TreatmentScreen::summary() const {
             measurements << joined({pendingLabel, value, value == QStringLiteral("-") ? QString() : unit});
         }
     }
-    s.add(containerFrame, container);
-    s.add(QString(), measurements.join(QStringLiteral(", ")));
-    s.add(volumeFrame, joined({shownText("lit_ich"), shownText("Label10")}));
+    const QString volume = joined({shownText("lit_ich"), shownText("Label10")});
+    const QString weight =
+        def_.weightField ? joined({shownText(def_.weightField), note("unit_kg")}) : QString();
+    // A press by weight writes no volume; the volume of a press for another
+    // drug still stands.
+    const bool volumeWritten = lastPress_ && lastPress_->volume;
+    if (byWeight) {
+        if (computed)
+            s.add(note("noteFishWeight"), weight);
+    } else if (volumeWritten) {
+        s.add(containerFrame, container);
+        s.add(QString(), measurements.join(QStringLiteral(", ")));
+        s.add(volumeFrame, volume);
+    }
 
-    if (const Drug* drug = chosenDrug()) {
+    if (drug) {
         QString name = shownText(drug->option);
-        if (drug->basis == DoseBasis::FishWeight && def_.weightField)
-            name = joined({name, shownText(def_.weightField)});
+        // The feed drug's option also asks for the weight: its name is the
+        // part before the Thai.
+        if (byWeight)
+            name = name.left(std::distance(name.cbegin(), std::find_if(name.cbegin(), name.cend(),
+                                                                       [](QChar c) {
+                                                                           return c.script() ==
+                                                                                  QChar::Script_Thai;
+                                                                       })))
+                       .trimmed();
         s.add(texts().value(QStringLiteral("drugFrame")), name);
-        // Each of the drug's dose rows as the sentence it makes on the screen.
+    }
+    if (!computed)
+        s.add(QString(), note("noteNotComputed"));
+    if (drug && computed) {
+        // Each dose row as the amount for this water (or these fish), then
+        // the row's instructions: "Formalin 11.0592–14.7456 CC สำหรับน้ำ
+        // 73.728 ลิตร: แช่นาน 1 ชั่วโมง ...". Figures as the screen shows them.
+        // The screen's lead-ins ("แช่ Formalin ในอัตราส่วน") point at the
+        // boxes; the note keeps the drug and drops the pointing words.
+        const QString verb = note("noteDroppedWord");
+        const QStringList endings = note("noteDroppedEndings").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        auto lead = [&](const QString& text) {
+            QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            words.removeAll(verb);
+            while (!words.isEmpty() && endings.contains(words.last()))
+                words.removeLast();
+            return words.join(QLatin1Char(' '));
+        };
+        const QString to = plainFromShown(texts().value(QStringLiteral("to")));
+        const QString forWhat = byWeight ? note("noteForFish").arg(weight) : note("noteForWater").arg(volume);
         for (const AdviceRow& row : def_.advice) {
             const bool ofDrug = std::any_of(drug->doses.begin(), drug->doses.end(), [&](const DoseRow& d) {
                 return qstrcmp(d.field, row.first) == 0;
             });
-            if (ofDrug)
-                s.addItem(joined({shownText(row.leadIn), shownText(row.first), shownText(row.join),
-                                  shownText(row.second), shownText(row.unit)}));
+            if (!ofDrug)
+                continue;
+            QString figures = shownText(row.first);
+            if (row.second) {
+                const QString join = shownText(row.join);
+                figures +=
+                    join == to ? QStringLiteral("–") : QLatin1Char(' ') + lead(join) + QLatin1Char(' ');
+                figures += shownText(row.second);
+            }
+            const QString after = shownText(row.unit);
+            const qsizetype space = after.indexOf(QLatin1Char(' '));
+            const QString unitWord = space < 0 ? after : after.left(space);
+            const QString instructions = space < 0 ? QString() : after.mid(space + 1);
+            s.addItem(joined({lead(shownText(row.leadIn)), figures, unitWord, forWhat}) +
+                      (instructions.isEmpty() ? QString() : QStringLiteral(": ") + instructions));
         }
     }
     // The advice frame's own texts, then the drug's caution when it shows one.
@@ -106,7 +166,11 @@ Summary TreatmentScreen::summary() const {
                 s.add(QString(), plainFromShown(label->text(), true));
     if (auto* caution = control<QLabel>(QStringLiteral("lblCaution"));
         caution && caution->isVisibleTo(client()))
-        s.add(QString(), plainFromShown(caution->text(), true));
+        s.add(QString(), plainFromShown(cautions_->note(), true));
+    // Where the figures came from, and where to check them.
+    const QString program =
+        QStringLiteral("%1 %2").arg(QApplication::applicationName(), QApplication::applicationVersion());
+    s.add(QString(), note(def_.drugs.empty() ? "noteSourceNoDrug" : "noteSource").arg(program));
     return s;
 }
 

@@ -1,4 +1,4 @@
-// Fin rot: three baths, each a range; Nitrofurazole in grams per 1000 litres,
+// Fin rot: three baths, each a range; Nitrofurazone in grams per 1000 litres,
 // the others in milligrams per litre.
 #include "core/regimens.h"
 #include "treatment/diseases.h"
@@ -12,7 +12,7 @@ const TreatmentDefinition& finrot() {
         .buttonsTop = 3120,
         .options =
             {
-                {"nitrofu", "Nitrofurazole", {240, 360}, true},
+                {"nitrofu", "Nitrofurazone", {240, 360}, true},
                 {"nifu", "Nifurpirinol", {240, 960}},
                 {"chlotetra", "Chlortetracycline", {240, 1560}},
             },
@@ -58,7 +58,8 @@ const TreatmentDefinition& finrot() {
                  .second = "Text6",
                  .secondLeft = 4080},
             },
-        .caution = {"Frame6", {240, 2730, 8895, 525}},
+        // Beside the drug options, so it reads as the chosen drug's.
+        .caution = {"Frame2", {2280, 360, 3375, 1590}},
     };
     return d;
 }

@@ -9,8 +9,10 @@ namespace tarnovel::diseases {
 const TreatmentDefinition& hith() {
     static const TreatmentDefinition d{
         .screen = {"hith", "Hole In The Head (HITH)", 10545, 10110, {}},
-        .picture = {6720, 480, 3060, 2520},
-        .buttonsTop = 3360,
+        // Smaller than designed, in the drawing's proportions, leaving the
+        // caution room in the column above the buttons.
+        .picture = {6720, 480, 1821, 1500},
+        .buttonsTop = 3480,
         .options =
             {
                 // The Thai caption needs a little more room than 3735 in the UI font,
@@ -64,10 +66,7 @@ const TreatmentDefinition& hith() {
                 {Kind::Label, "Label19", "Frame3", {360, 300, 2055, 540}},
             },
         .weightField = "kg_fish",
-        .caution = {"Frame1", {720, 9630, 9135, 300}},
-        // The caution fills the room under the advice: the plan goes under
-        // the round pond's row.
-        .plan = {"Frame4", {3375, 2595, 2160, 375}},
+        .caution = {"Frame1", {6720, 2040, 3135, 1380}},
     };
     return d;
 }

@@ -13,7 +13,7 @@ const TreatmentDefinition& toadan() {
             {
                 {"forma", "Formalin (37-40%)", {240, 360}, true},
                 {"kmno", "KMnO4", {240, 960}},
-                {"acri", nullptr, {240, 1560, 2900}},
+                {"acri", nullptr, {240, 1560, 1995}},
             },
         .drugs =
             {
@@ -53,7 +53,8 @@ const TreatmentDefinition& toadan() {
                  .unit = "Label17",
                  .unitPlace = {3480}},
             },
-        .caution = {"Frame6", {240, 2730, 8895, 525}},
+        // Beside the drug options, so it reads as the chosen drug's.
+        .caution = {"Frame2", {2280, 360, 3375, 1590}},
     };
     return d;
 }

@@ -11,7 +11,7 @@ const TreatmentDefinition& wound() {
         .buttonsTop = 3120,
         .options =
             {
-                {"nitrofu", "Nitrofurazole", {240, 360}, true},
+                {"nitrofu", "Nitrofurazone", {240, 360}, true},
                 {"oxytetra", "Oxytetracycline", {240, 960}},
                 {"chlotetra", "Chlortetracycline", {240, 1560}},
             },
@@ -57,7 +57,8 @@ const TreatmentDefinition& wound() {
                  .second = "Text6",
                  .secondLeft = 4080},
             },
-        .caution = {"Frame6", {240, 2730, 8895, 525}},
+        // Beside the drug options, so it reads as the chosen drug's.
+        .caution = {"Frame2", {2280, 360, 3375, 1590}},
     };
     return d;
 }
