@@ -77,6 +77,9 @@ struct TreatmentDefinition {
     std::vector<Control> extras;       // fixed texts and other controls of the screen's own
     const char* weightField = nullptr; // the field a FishWeight drug reads
     CautionPlace caution{};            // unused on a screen with no drug
+    // The plan button "cmdPlan": under the advice frame, in line with the
+    // right column, unless the screen's caution stands there.
+    CautionPlace plan{"Frame1", {6720, 9630, 3135, 330}};
 };
 
 } // namespace tarnovel

@@ -8,11 +8,16 @@
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 #include "treatment/caution.h"
+#include "treatment/planwindow.h"
+#include "treatment/treatmentmenu.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <array>
 
@@ -202,6 +207,35 @@ TreatmentScreen::TreatmentScreen(const TreatmentDefinition& def)
     if (def.weightField)
         connect(field(def.weightField), &QLineEdit::returnPressed, go, &QAbstractButton::click);
     cautions_ = new Cautions(this, def);
+
+    if (!def.drugs.empty()) {
+        // Enabled once a press has written a drug's figures.
+        const TextTable planTexts = TextTable::forScreen(QStringLiteral("plan"));
+        auto* button = new QPushButton(withoutJoiners(planTexts.value(QStringLiteral("cmdPlan"))),
+                                       control(QString::fromLatin1(def.plan.holder)));
+        button->setObjectName(QStringLiteral("cmdPlan"));
+        button->setGeometry(toPixels(def.plan.place));
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, &TreatmentScreen::openPlan);
+        planButton_ = button;
+        planAction_ = treatmentMenu(this)->addAction(
+            withoutJoiners(planTexts.value(QStringLiteral("mnuPlan"))), this, &TreatmentScreen::openPlan);
+        planAction_->setObjectName(QStringLiteral("mnuPlan"));
+        planAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+        planAction_->setEnabled(false);
+    }
+}
+
+void TreatmentScreen::openPlan() {
+    if (!PlanWindow::canPlan(this))
+        return;
+    if (plan_)
+        plan_->close();
+    auto* window = new PlanWindow(this);
+    plan_ = window;
+    window->show();
+    window->centreOnScreen(screen());
+    window->activateWindow();
 }
 
 QLineEdit* TreatmentScreen::field(const char* name) const {
@@ -297,6 +331,10 @@ void TreatmentScreen::analyze() {
     for (size_t i = 0; i < drug->doses.size(); ++i)
         showFigure(field(drug->doses[i].field), lastPress_->figures[i]);
     cautions_->computed(drug->option, container->kind);
+    if (planButton_) {
+        planButton_->setEnabled(true);
+        planAction_->setEnabled(true);
+    }
     // A dose left from an earlier press would stand beside a volume it does
     // not belong to; the other drugs' fields go back to their initial "0".
     for (const Drug& other : def_.drugs)

@@ -2,8 +2,10 @@
 
 #include "treatment/treatmentdefinition.h"
 
+#include <QPointer>
 #include <optional>
 
+class QAction;
 class QLineEdit;
 class QRadioButton;
 
@@ -41,6 +43,8 @@ public:
 
 public slots:
     void analyze();
+    // Opens the treatment plan for the last press's drug (after a press only).
+    void openPlan();
 
 private:
     const Drug* chosenDrug() const;
@@ -50,6 +54,9 @@ private:
     const TreatmentDefinition& def_;
     Cautions* cautions_ = nullptr;
     std::optional<TreatmentOutcome> lastPress_;
+    QWidget* planButton_ = nullptr;
+    QAction* planAction_ = nullptr;
+    QPointer<Screen> plan_;
 };
 
 } // namespace tarnovel

@@ -36,6 +36,23 @@ bool save(Screen* s, const QString& path) {
     return s->grab().save(path);
 }
 
+// The treatment plan of the screen's last press, when it offers one.
+bool savePlan(Screen* s, const QString& path) {
+    auto* plan = s->control<QAbstractButton>(QStringLiteral("cmdPlan"));
+    if (!plan || !plan->isEnabled())
+        return true;
+    plan->click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Screen*>(w);
+            window && window->form() == QLatin1String("plan") && window->isVisible()) {
+            const bool saved = save(window, path);
+            window->close();
+            QApplication::processEvents();
+            return saved;
+        }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +107,8 @@ int main(int argc, char** argv) {
             go->click();
             if (!save(s, QStringLiteral("%1/%2-after.png").arg(out, form)))
                 ++failures;
+            if (!savePlan(s, QStringLiteral("%1/plan-%2.png").arg(out, form)))
+                ++failures;
             // A short bath computed for a pond brings its own warning.
             if (form == QLatin1String("ich") || form == QLatin1String("hebpla")) {
                 s->control<QRadioButton>(QStringLiteral("qpond"))->click();
@@ -98,6 +117,8 @@ int main(int argc, char** argv) {
                     s->control<QLineEdit>(QString::fromLatin1(name))->setText(QString::fromLatin1(value));
                 go->click();
                 if (!save(s, QStringLiteral("%1/%2-pond.png").arg(out, form)))
+                    ++failures;
+                if (!savePlan(s, QStringLiteral("%1/plan-%2-pond.png").arg(out, form)))
                     ++failures;
             }
             // A width typed with a comma is read as less than it says.

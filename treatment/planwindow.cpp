@@ -1,0 +1,703 @@
+#include "treatment/planwindow.h"
+
+#include "core/measurement.h"
+#include "shell/printing.h"
+#include "shell/savepdf.h"
+#include "treatment/caution.h"
+#include "treatment/treatmentscreen.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace tarnovel {
+
+namespace {
+
+using product::Form;
+
+// Fits a 1024 × 600 screen with its frame and menu bar.
+const ScreenSpec planSpec{"plan", "Treatment Plan", 11400, 7800, {}};
+
+const char* formKey(Form f) {
+    switch (f) {
+    case Form::AsFigure:
+        return "form_as_figure";
+    case Form::FormalinPercent:
+        return "form_formalin_percent";
+    case Form::FormaldehydePercent:
+        return "form_formaldehyde_percent";
+    case Form::SolutionPercent:
+        return "form_solution_percent";
+    case Form::SolutionMgPerMl:
+        return "form_solution_mg_ml";
+    case Form::PowderPercent:
+        return "form_powder_percent";
+    case Form::Tablet:
+        return "form_tablet";
+    case Form::Capsule:
+        return "form_capsule";
+    }
+    return "";
+}
+
+const char* strengthUnitKey(Substance s, Form f) {
+    if (f == Form::AsFigure)
+        return s == Substance::Trichlorfon ? "strength_trichlorfon" : "";
+    if (f == Form::SolutionMgPerMl)
+        return "strength_mg_ml";
+    if (f == Form::Tablet || f == Form::Capsule)
+        return "strength_mg_each";
+    return "strength_percent";
+}
+
+bool percentForm(Substance s, Form f) {
+    return f == Form::FormalinPercent || f == Form::FormaldehydePercent || f == Form::SolutionPercent ||
+           f == Form::PowderPercent || (f == Form::AsFigure && s == Substance::Trichlorfon);
+}
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+double readTyped(const QString& text) {
+    const Reading r =
+        readText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    return r.whole && std::isfinite(r.value) ? r.value : 0;
+}
+
+QString settingsKey(Substance s, const char* what) {
+    return QStringLiteral("plan/%1/%2").arg(int(s)).arg(QLatin1String(what));
+}
+
+QLabel* wrapping(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    l->setFocusPolicy(Qt::TabFocus);
+    return l;
+}
+
+// A caption for a control, read by screen readers as the control's name.
+QLabel* captionFor(QWidget* control, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(control);
+    control->setAccessibleName(text);
+    return l;
+}
+
+} // namespace
+
+bool PlanWindow::canPlan(const TreatmentScreen* from) {
+    return from && from->lastPress() && from->lastPress()->regimen && !from->lastPress()->figures.empty();
+}
+
+PlanWindow::PlanWindow(const TreatmentScreen* from)
+    : Screen(planSpec) {
+    const TreatmentOutcome& press = *from->lastPress();
+    regimen_ = press.regimen;
+    figures_ = press.figures;
+    if (press.volume)
+        litres_ = press.volume->value;
+    pond_ = press.measurements.kind != ContainerKind::Aquarium && regimen_->basis == DoseBasis::Water;
+    substance_ = regimen_->doses.front().substance;
+    sourceTitle_ = from->title();
+    const QString option = QString::fromLatin1(regimen_->option.data(), qsizetype(regimen_->option.size()));
+    caution_ = withoutJoiners(from->texts().value(cautionKey(option.toLatin1().constData())));
+    if (pond_)
+        pondCaution_ = withoutJoiners(from->texts().value(pondCautionKey(option.toLatin1().constData())));
+    phrases_ = phrases();
+
+    QWidget* c = client();
+    auto* page = new QVBoxLayout(c);
+    const int gap = px(60);
+    page->setContentsMargins(px(180), px(120), px(180), px(120));
+    page->setSpacing(gap);
+
+    auto* heading = wrapping(QStringLiteral("lblTitle"), c);
+    heading->setFocusPolicy(Qt::NoFocus);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    heading->setFont(bold);
+    QString what = fill("plan_title", {{"disease", sourceTitle_.toStdString()},
+                                       {"drug", plan::drugName(substance_, phrases_)}});
+    // The volume or weight as the screen shows it.
+    if (press.volume)
+        what += QStringLiteral(" · ") +
+                fill(pond_ ? "plan_pond" : "plan_tank", {{"litres", formatGeneral(*press.volume)}});
+    else
+        what +=
+            QStringLiteral(" · ") + fill("plan_weight", {{"kg", formatGeneral(singleNumber(press.weight))}});
+    heading->setText(what);
+    page->addWidget(heading);
+
+    lblCaution_ = wrapping(QStringLiteral("lblCaution"), c);
+    lblCaution_->setText(caution_);
+    lblCaution_->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; padding: 3px; }"));
+    page->addWidget(lblCaution_);
+
+    // What the keeper has and how it is measured.
+    auto* tools = new QGridLayout;
+    tools->setHorizontalSpacing(gap);
+    cboProduct_ = new QComboBox(c);
+    cboProduct_->setObjectName(QStringLiteral("cboProduct"));
+    txtStrength_ = new QLineEdit(c);
+    txtStrength_->setObjectName(QStringLiteral("txtStrength"));
+    txtStrength_->setMaximumWidth(px(1200));
+    lblStrengthUnit_ = new QLabel(c);
+    lblStrengthUnit_->setObjectName(QStringLiteral("lblStrengthUnit"));
+    lblStrengthUnit_->setWordWrap(true);
+    cboScale_ = new QComboBox(c);
+    cboScale_->setObjectName(QStringLiteral("cboScale"));
+    cboSyringe_ = new QComboBox(c);
+    cboSyringe_->setObjectName(QStringLiteral("cboSyringe"));
+    for (const char* key : {"scale_1", "scale_01", "scale_001", "scale_none"})
+        cboScale_->addItem(text(key));
+    for (const char* key : {"syringe_1", "syringe_01"})
+        cboSyringe_->addItem(text(key));
+    tools->addWidget(captionFor(cboProduct_, text("lbl_product"), c), 0, 0);
+    tools->addWidget(cboProduct_, 0, 1);
+    tools->addWidget(captionFor(txtStrength_, text("lbl_strength"), c), 0, 2);
+    auto* strengthRow = new QHBoxLayout;
+    strengthRow->addWidget(txtStrength_);
+    strengthRow->addWidget(lblStrengthUnit_, 1);
+    tools->addLayout(strengthRow, 0, 3);
+    tools->addWidget(captionFor(cboScale_, text("lbl_scale"), c), 1, 0);
+    tools->addWidget(cboScale_, 1, 1);
+    tools->addWidget(captionFor(cboSyringe_, text("lbl_syringe"), c), 1, 2);
+    tools->addWidget(cboSyringe_, 1, 3);
+    tools->setColumnStretch(1, 1);
+    tools->setColumnStretch(3, 1);
+    page->addLayout(tools);
+
+    bathRow_ = new QWidget(c);
+    auto* bath = new QHBoxLayout(bathRow_);
+    bath->setContentsMargins(0, 0, 0, 0);
+    txtBathVolume_ = new QLineEdit(bathRow_);
+    txtBathVolume_->setObjectName(QStringLiteral("txtBathVolume"));
+    txtBathVolume_->setMaximumWidth(px(1200));
+    bath->addWidget(captionFor(txtBathVolume_, text("lbl_bath_volume"), bathRow_));
+    bath->addWidget(txtBathVolume_);
+    bath->addWidget(new QLabel(text("unit_l"), bathRow_), 1);
+    page->addWidget(bathRow_);
+
+    // One amount per dose row of the course's reading.
+    for (int i = 0; i < int(regimen_->doses.size()) && i < 2; ++i) {
+        auto* l =
+            wrapping(i == 0 ? QStringLiteral("lblAmount") : QStringLiteral("lblAmount%1").arg(i + 1), c);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        page->addWidget(l);
+        lblAmount_ << l;
+    }
+
+    auto* stockRow = new QHBoxLayout;
+    lblStock_ = wrapping(QStringLiteral("lblStock"), c);
+    cmdPrintLabel_ = new QPushButton(text("cmdPrintLabel"), c);
+    cmdPrintLabel_->setObjectName(QStringLiteral("cmdPrintLabel"));
+    stockRow->addWidget(lblStock_, 1);
+    stockRow->addWidget(cmdPrintLabel_, 0, Qt::AlignTop);
+    page->addLayout(stockRow);
+
+    // The course: when it starts and what the text leaves to the keeper.
+    auto* course = new QHBoxLayout;
+    course->setSpacing(gap);
+    dtStart_ = new QDateTimeEdit(c);
+    dtStart_->setObjectName(QStringLiteral("dtStart"));
+    dtStart_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    dtStart_->setCalendarPopup(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    dtStart_->setDateTime(QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(3600));
+    course->addWidget(captionFor(dtStart_, text("lbl_start"), c));
+    course->addWidget(dtStart_);
+    spnCount_ = new QSpinBox(c);
+    spnCount_->setObjectName(QStringLiteral("spnCount"));
+    lblCount_ = captionFor(spnCount_, text("lbl_count"), c);
+    course->addWidget(lblCount_);
+    course->addWidget(spnCount_);
+    optReadingA_ = new QRadioButton(text("optReadingA"), c);
+    optReadingA_->setObjectName(QStringLiteral("optReadingA"));
+    optReadingB_ = new QRadioButton(text("optReadingB"), c);
+    optReadingB_->setObjectName(QStringLiteral("optReadingB"));
+    optReadingA_->setChecked(true);
+    auto* readings = new QButtonGroup(this);
+    readings->addButton(optReadingA_);
+    readings->addButton(optReadingB_);
+    course->addWidget(optReadingA_);
+    course->addWidget(optReadingB_);
+    course->addStretch(1);
+    page->addLayout(course);
+    const bool twoReadings = plan::readings(*regimen_) > 1;
+    optReadingA_->setVisible(twoReadings);
+    optReadingB_->setVisible(twoReadings);
+    if (regimen_->screen == "hith" && regimen_->option == "dime") {
+        // Its two readings are its two doses, one or the other.
+        optReadingA_->setText(text("optReadingA_dime"));
+        optReadingB_->setText(text("optReadingB_dime"));
+    }
+
+    tblSteps_ = new QTableWidget(0, 4, c);
+    tblSteps_->setObjectName(QStringLiteral("tblSteps"));
+    tblSteps_->setAccessibleName(text("tblSteps"));
+    tblSteps_->setHorizontalHeaderLabels(
+        {text("col_done"), text("col_date"), text("col_time"), text("col_step")});
+    tblSteps_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    tblSteps_->verticalHeader()->setVisible(false);
+    tblSteps_->setWordWrap(true);
+    tblSteps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblSteps_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSteps_->setTabKeyNavigation(false);
+    tblSteps_->setTextElideMode(Qt::ElideNone);
+    // Each step's sentence wraps within its column, however wide it becomes.
+    connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_,
+            [this](int column, int, int width) {
+                if (column == 3 && width > 0)
+                    tblSteps_->resizeRowsToContents();
+            });
+    page->addWidget(tblSteps_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    lblWarnings_ = wrapping(QStringLiteral("lblWarnings"), c);
+    lblWarnings_->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; }"));
+    lblWarnings_->setText(pondCaution_);
+    cmdExportIcs_ = new QPushButton(text("cmdExportIcs"), c);
+    cmdExportIcs_->setObjectName(QStringLiteral("cmdExportIcs"));
+    bottom->addWidget(lblWarnings_, 1);
+    bottom->addWidget(cmdExportIcs_, 0, Qt::AlignTop);
+    page->addLayout(bottom);
+
+    // Remembered between runs: the product per drug, the scale and syringe for all.
+    QSettings settings;
+    fillForms();
+    const int form = settings.value(settingsKey(substance_, "form"), 0).toInt();
+    cboProduct_->setCurrentIndex(qBound(0, form, cboProduct_->count() - 1));
+    txtStrength_->setText(settings.value(settingsKey(substance_, "strength")).toString());
+    cboScale_->setCurrentIndex(qBound(0, settings.value(QStringLiteral("plan/scale"), 1).toInt(), 3));
+    cboSyringe_->setCurrentIndex(qBound(0, settings.value(QStringLiteral("plan/syringe"), 0).toInt(), 1));
+
+    auto changed = [this] {
+        remember();
+        remake();
+    };
+    connect(cboProduct_, &QComboBox::currentIndexChanged, this, changed);
+    connect(cboScale_, &QComboBox::currentIndexChanged, this, changed);
+    connect(cboSyringe_, &QComboBox::currentIndexChanged, this, changed);
+    connect(txtStrength_, &QLineEdit::textChanged, this, changed);
+    connect(txtBathVolume_, &QLineEdit::textChanged, this, [this] { remake(); });
+    connect(dtStart_, &QDateTimeEdit::dateTimeChanged, this, [this] { remake(); });
+    connect(spnCount_, &QSpinBox::valueChanged, this, [this] { remake(); });
+    connect(optReadingA_, &QRadioButton::toggled, this, [this] { remake(); });
+    connect(cmdExportIcs_, &QPushButton::clicked, this, &PlanWindow::exportCalendarAsked);
+    connect(cmdPrintLabel_, &QPushButton::clicked, this, &PlanWindow::printStockLabel);
+
+    setTabOrder(cboProduct_, txtStrength_);
+    setTabOrder(txtStrength_, cboScale_);
+    setTabOrder(cboScale_, cboSyringe_);
+    setTabOrder(cboSyringe_, txtBathVolume_);
+    setTabOrder(txtBathVolume_, dtStart_);
+    setTabOrder(dtStart_, spnCount_);
+    setTabOrder(spnCount_, optReadingA_);
+    setTabOrder(optReadingA_, optReadingB_);
+    setTabOrder(optReadingB_, tblSteps_);
+    setTabOrder(tblSteps_, cmdExportIcs_);
+    remake();
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + sourceTitle_);
+    // Print and Save as PDF keep the page for the tank, not the window.
+    if (auto* print = findChild<QAction*>(QString::fromLatin1(planSpec.menu.print))) {
+        disconnect(print, &QAction::triggered, this, nullptr);
+        connect(print, &QAction::triggered, this, &PlanWindow::printPage);
+    }
+    if (auto* save = findChild<QAction*>(QStringLiteral("mnuSavePdf"))) {
+        disconnect(save, &QAction::triggered, this, nullptr);
+        connect(save, &QAction::triggered, this, &PlanWindow::savePagePdf);
+    }
+    cboProduct_->setFocus();
+}
+
+product::Phrases PlanWindow::phrases() const {
+    product::Phrases p;
+    // The texts as written, without the joiners set for the screen.
+    static const QStringList keys = [] {
+        QFile f(QStringLiteral(":/texts/plan.txt"));
+        QStringList out;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+                if (line.startsWith('[') && line.endsWith(']'))
+                    out << line.mid(1, line.size() - 2);
+        return out;
+    }();
+    for (const QString& k : keys)
+        p[k.toStdString()] = withoutJoiners(texts().value(k)).toStdString();
+    return p;
+}
+
+QString PlanWindow::text(const char* key) const {
+    return withoutJoiners(texts().value(QString::fromLatin1(key)));
+}
+
+QString PlanWindow::fill(const char* key,
+                         const std::vector<std::pair<std::string_view, std::string>>& values) const {
+    return q(product::fill(phrases_, key, values));
+}
+
+void PlanWindow::fillForms() {
+    cboProduct_->clear();
+    for (Form f : product::formsFor(substance_)) {
+        QString name = text(formKey(f));
+        if (f == Form::AsFigure)
+            name = text(substance_ == Substance::Formalin                ? "form_formalin"
+                        : substance_ == Substance::Trichlorfon           ? "form_dipterex"
+                        : substance_ == Substance::Salt                  ? "form_salt"
+                        : substance_ == Substance::PotassiumPermanganate ? "form_crystals"
+                                                                         : "form_as_figure");
+        cboProduct_->addItem(name, int(f));
+    }
+}
+
+void PlanWindow::remember() const {
+    QSettings settings;
+    settings.setValue(settingsKey(substance_, "form"), cboProduct_->currentIndex());
+    settings.setValue(settingsKey(substance_, "strength"), txtStrength_->text());
+    settings.setValue(QStringLiteral("plan/scale"), cboScale_->currentIndex());
+    settings.setValue(QStringLiteral("plan/syringe"), cboSyringe_->currentIndex());
+}
+
+void PlanWindow::remake() {
+    const Form form = Form(cboProduct_->currentData().toInt());
+    const bool strength = product::needsStrength(substance_, form);
+    txtStrength_->setEnabled(strength);
+    lblStrengthUnit_->setText(strength ? text(strengthUnitKey(substance_, form)) : QString());
+
+    plan::Input in;
+    in.regimen = regimen_;
+    in.figures = figures_;
+    in.litres = litres_;
+    in.pond = pond_;
+    in.bathLitres = readTyped(txtBathVolume_->text());
+    double typed = strength ? readTyped(txtStrength_->text()) : 0;
+    // A percentage above 100, or what is not a number, is no strength: said
+    // beside the field, and the amounts wait for a strength.
+    const bool wrong = strength && !txtStrength_->text().trimmed().isEmpty() &&
+                       (!(typed > 0) || (percentForm(substance_, form) && typed > 100));
+    if (wrong)
+        typed = 0;
+    if (wrong)
+        lblStrengthUnit_->setText(lblStrengthUnit_->text() + QStringLiteral(" — ") + text("strength_wrong"));
+    in.product = {form, typed};
+    static constexpr double scales[] = {1, 0.1, 0.01, 0};
+    static constexpr double marks[] = {1, 0.1};
+    in.tools = {scales[qBound(0, cboScale_->currentIndex(), 3)],
+                marks[qBound(0, cboSyringe_->currentIndex(), 1)]};
+    const QDateTime start = dtStart_->dateTime();
+    in.start = {start.date().year(), start.date().month(), start.date().day(), start.time().hour(),
+                start.time().minute()};
+    in.choices.reading = optReadingB_->isChecked() ? 1 : 0;
+    in.choices.count = spnCount_->value();
+    plan_ = plan::make(in, phrases_);
+
+    // The count where the text gives a range, within it and nowhere else.
+    const Range r = plan_.countRange;
+    const bool choice = r.given() && r.low != r.high;
+    {
+        const QSignalBlocker block(spnCount_);
+        spnCount_->setRange(r.given() ? r.low : 1, r.given() ? r.high : 1);
+        if (!choice)
+            spnCount_->setValue(spnCount_->minimum());
+    }
+    spnCount_->setVisible(choice);
+    lblCount_->setVisible(choice);
+    lblCount_->setText(text(plan_.countIsRepeats ? "lbl_repeats" : "lbl_count"));
+    spnCount_->setAccessibleName(lblCount_->text());
+    bathRow_->setVisible(plan_.separateBath);
+
+    for (int i = 0; i < lblAmount_.size(); ++i) {
+        QLabel* l = lblAmount_[i];
+        const bool shown = i < int(plan_.rows.size());
+        l->setVisible(shown);
+        if (!shown)
+            continue;
+        const auto& row = plan_.rows[i];
+        const std::string drug = plan::drugName(row.substance, phrases_);
+        const product::Product p = row.substance == substance_ ? in.product : product::Product{};
+        l->setText(plan_.separateBath && in.bathLitres <= 0
+                       ? text("amount_need_bath_volume")
+                       : q(product::amountText(plan_.amounts[i], row, p, drug, phrases_)));
+    }
+    QStringList stocks;
+    for (std::size_t i = 0; i < plan_.amounts.size(); ++i)
+        if (plan_.amounts[i].stock)
+            stocks << q(product::stockText(plan_.amounts[i],
+                                           plan::drugName(plan_.rows[i].substance, phrases_), phrases_));
+    lblStock_->setText(stocks.join('\n'));
+    lblStock_->setVisible(!stocks.isEmpty());
+    cmdPrintLabel_->setVisible(!stocks.isEmpty());
+
+    const QLocale thai(QLocale::Thai, QLocale::Thailand);
+    tblSteps_->setRowCount(int(plan_.steps.size()));
+    for (int i = 0; i < int(plan_.steps.size()); ++i) {
+        const plan::Step& s = plan_.steps[i];
+        auto* done = new QTableWidgetItem;
+        done->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        done->setCheckState(Qt::Unchecked);
+        const QDate date(s.start.year, s.start.month, s.start.day);
+        auto* when = new QTableWidgetItem(thai.toString(date, QStringLiteral("ddd d MMM yyyy")));
+        auto* time = new QTableWidgetItem(s.kind == plan::StepKind::Check
+                                              ? text("all_day")
+                                              : QTime(s.start.hour, s.start.minute).toString("HH:mm"));
+        auto* step = new QTableWidgetItem(q(s.text));
+        // Read as one sentence: when, then what.
+        done->setData(Qt::AccessibleTextRole, when->text() + ' ' + time->text() + ' ' + step->text());
+        tblSteps_->setItem(i, 0, done);
+        tblSteps_->setItem(i, 1, when);
+        tblSteps_->setItem(i, 2, time);
+        tblSteps_->setItem(i, 3, step);
+    }
+    // The date, time and tick columns as wide as their longest entry; the
+    // sentence column takes the rest, and its rows follow its width.
+    for (int column = 0; column < 3; ++column)
+        tblSteps_->resizeColumnToContents(column);
+    if (tblSteps_->isVisible())
+        tblSteps_->resizeRowsToContents();
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // Once the sentence column has its final width, the rows fit their text.
+    QTimer::singleShot(0, tblSteps_, [this] { tblSteps_->resizeRowsToContents(); });
+}
+
+QString PlanWindow::planId() const {
+    // The same plan exported again updates its events: the screen, drug,
+    // volume and start name it.
+    const QDateTime start = dtStart_->dateTime();
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(QLatin1String(regimen_->screen.data(), qsizetype(regimen_->screen.size())),
+             QLatin1String(regimen_->option.data(), qsizetype(regimen_->option.size())),
+             litres_ ? QString::number(*litres_, 'g', 10) : QStringLiteral("-"),
+             start.toString(QStringLiteral("yyyyMMddTHHmm")));
+}
+
+std::string PlanWindow::calendarText(const QDateTime& stamp) const {
+    const QDateTime utc = stamp.toUTC();
+    const icalendar::UtcTime when{utc.date().year(), utc.date().month(),  utc.date().day(),
+                                  utc.time().hour(), utc.time().minute(), utc.time().second()};
+    const icalendar::Calendar cal =
+        plan::calendar(plan_, planId().toStdString(), calendarFileName().chopped(4).toStdString(),
+                       caution_.toStdString(), when, phrases_);
+    return icalendar::write(cal);
+}
+
+QString PlanWindow::calendarFileName() const {
+    QString name =
+        pdfFileName(fill("plan_file", {{"disease", sourceTitle_.toStdString()}}), dtStart_->date());
+    if (name.endsWith(QStringLiteral(".pdf")))
+        name.chop(4);
+    return name + QStringLiteral(".ics");
+}
+
+bool PlanWindow::exportCalendar(const QString& path) {
+    const QString title = text("exportIcs_title");
+    auto fail = [&](const char* key) {
+        QMessageBox box(QMessageBox::Warning, title,
+                        text("exportIcsFailed") + QStringLiteral("\n\n") + QDir::toNativeSeparators(path),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("saveFailed"));
+        box.setInformativeText(text(key));
+        box.exec();
+        return false;
+    };
+    if (QFileInfo(path).isDir())
+        return fail("exportIcsCannotCreate");
+    if (QFileInfo::exists(path)) {
+        QMessageBox box(
+            QMessageBox::Question, title,
+            withoutJoiners(
+                TextTable::forScreen(QStringLiteral("messages")).value(QStringLiteral("replacePdf")))
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("replacePdf"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
+    const std::string data = calendarText(QDateTime::currentDateTimeUtc());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail("exportIcsCannotCreate");
+    if (file.write(data.data(), qint64(data.size())) != qint64(data.size()) || !file.commit()) {
+        file.cancelWriting();
+        return fail("exportIcsCannotWrite");
+    }
+    return true;
+}
+
+void PlanWindow::exportCalendarAsked() {
+    QFileDialog dialog(this, text("exportIcs_title"));
+    dialog.setObjectName(QStringLiteral("exportIcsDialog"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("iCalendar (*.ics)"));
+    dialog.setDirectory(pdfStartFolder());
+    dialog.selectFile(calendarFileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().constFirst();
+    if (!path.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive))
+        path += QStringLiteral(".ics");
+    exportCalendar(path);
+}
+
+void PlanWindow::printStockLabel() {
+    if (lblStock_->text().isEmpty())
+        return;
+    // A bottle label: the drug, the recipe, the date it was made, how to keep it.
+    QFrame label;
+    label.setObjectName(QStringLiteral("stockLabel"));
+    label.setFrameShape(QFrame::Box);
+    label.setFont(font());
+    auto* layout = new QVBoxLayout(&label);
+    auto* title = new QLabel(fill("label_title", {{"drug", plan::drugName(substance_, phrases_)}}), &label);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    auto* body = new QLabel(lblStock_->text() + '\n' +
+                                fill("label_made", {{"date", QLocale(QLocale::Thai, QLocale::Thailand)
+                                                                 .toString(QDate::currentDate(), "d MMM yyyy")
+                                                                 .toStdString()}}) +
+                                '\n' + text("label_keep"),
+                            &label);
+    body->setWordWrap(true);
+    layout->addWidget(body);
+    label.setFixedWidth(px(6000));
+    label.adjustSize();
+    printWidget(&label, this);
+}
+
+QWidget* PlanWindow::page() {
+    delete page_;
+    page_ = new QWidget(this, Qt::Window); // goes with the window
+    page_->setAttribute(Qt::WA_DontShowOnScreen);
+    page_->setFont(font());
+    QPalette white = page_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page_->setPalette(white);
+    page_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(page_);
+    auto add = [&](const QString& text, bool bold = false) {
+        if (text.isEmpty())
+            return;
+        auto* l = new QLabel(text, page_);
+        l->setWordWrap(true);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        layout->addWidget(l);
+    };
+    add(findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), true);
+    add(caution_);
+    add(text("lbl_product") + QStringLiteral(": ") + cboProduct_->currentText() +
+        (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
+             ? QStringLiteral(" ") + txtStrength_->text() + QStringLiteral(" ") + lblStrengthUnit_->text()
+             : QString()));
+    for (QLabel* l : lblAmount_)
+        if (l->isVisibleTo(client()))
+            add(l->text(), true);
+    if (lblStock_->isVisibleTo(client()))
+        add(lblStock_->text());
+    auto* steps = new QGridLayout;
+    steps->setHorizontalSpacing(px(120));
+    for (int i = 0; i < tblSteps_->rowCount(); ++i) {
+        // A box drawn by the style: the fonts hold no ballot box character.
+        auto* tick = new QCheckBox(page_);
+        tick->setAccessibleName(tblSteps_->item(i, 3)->text());
+        steps->addWidget(tick, i, 0, Qt::AlignTop);
+        steps->addWidget(new QLabel(tblSteps_->item(i, 1)->text(), page_), i, 1, Qt::AlignTop);
+        steps->addWidget(new QLabel(tblSteps_->item(i, 2)->text(), page_), i, 2, Qt::AlignTop);
+        auto* what = new QLabel(tblSteps_->item(i, 3)->text(), page_);
+        what->setWordWrap(true);
+        steps->addWidget(what, i, 3);
+    }
+    steps->setColumnStretch(3, 1);
+    layout->addLayout(steps);
+    add(lblWarnings_->text());
+    layout->addStretch(1);
+    page_->setFixedWidth(px(10200)); // about the width of an A4 page's text
+    page_->show();
+    layout->activate();
+    page_->setFixedHeight(layout->heightForWidth(page_->width()) > 0 ? layout->heightForWidth(page_->width())
+                                                                     : page_->sizeHint().height());
+    return page_;
+}
+
+void PlanWindow::printPage() {
+    printWidget(page(), this);
+}
+
+void PlanWindow::savePagePdf() {
+    QFileDialog dialog(this, texts().value(QStringLiteral("savePdfTitle")));
+    dialog.setObjectName(QStringLiteral("savePdfDialog"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDirectory(pdfStartFolder());
+    const QString name = fill("plan_file", {{"disease", sourceTitle_.toStdString()}});
+    dialog.selectFile(pdfFileName(name, QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePdfFile(page(), withPdfSuffix(dialog.selectedFiles().constFirst()), name, this);
+}
+
+Summary PlanWindow::summary() const {
+    Summary s;
+    s.title = lblAmount_.isEmpty() ? title() : findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+    s.add(QString(), caution_);
+    s.add(text("lbl_product"),
+          cboProduct_->currentText() + (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
+                                            ? QStringLiteral(" ") + txtStrength_->text() +
+                                                  QStringLiteral(" ") + lblStrengthUnit_->text()
+                                            : QString()));
+    for (QLabel* l : lblAmount_)
+        if (l->isVisibleTo(client()))
+            s.add(QString(), l->text());
+    if (lblStock_->isVisibleTo(client()))
+        s.add(QString(), lblStock_->text());
+    for (int i = 0; i < tblSteps_->rowCount(); ++i)
+        s.addItem(QStringLiteral("☐ %1 %2 %3")
+                      .arg(tblSteps_->item(i, 1)->text(), tblSteps_->item(i, 2)->text(),
+                           tblSteps_->item(i, 3)->text()));
+    s.add(QString(), lblWarnings_->text());
+    return s;
+}
+
+} // namespace tarnovel
