@@ -1,11 +1,14 @@
 // The keeper's database without any window: round trips, migrations,
 // damaged files, a full disk, a read-only folder, two copies at once and a
 // copy killed in the middle of a save.
+#include "storage/csv.h"
 #include "storage/store.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -87,6 +90,7 @@ private slots:
     void twoConnectionsBothWrite();
     void twoProcessesBothWrite();
     void killedMidSaveKeepsLastCommit();
+    void csvReadByPython();
 };
 
 void TestStorage::tanksRoundTrip_data() {
@@ -445,6 +449,67 @@ void TestStorage::killedMidSaveKeepsLastCommit() {
     // Every stored plan is whole: no plan without all its steps.
     for (const Treatment& t : log)
         QCOMPARE(t.steps.size(), size_t(200));
+}
+
+// Names with anything in them go through the file and the CSV and come back
+// whole when Python's csv module reads the CSV.
+void TestStorage::csvReadByPython() {
+    const QStringList names{"ตู้ปลาทอง \"หน้าบ้าน\", ซ้าย", "line one\nline two\r\nthree", "🐟,\"\",",
+                            " lead and trail ", "น้ำ ก้ำ ปั้น"};
+    QTemporaryDir dir;
+    Store store(dir.filePath("t.sqlite"));
+    for (const QString& name : names) {
+        Tank tank = tankNamed(name);
+        QVERIFY(store.addTank(tank).ok());
+        Treatment t;
+        t.tankId = tank.id;
+        t.tankName = name;
+        t.started = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
+        t.disease = "โรคจุดขาว";
+        t.drugName = "Formalin (37-40%)";
+        t.product = name;
+        t.figures = {"11.0592 CC", "14.7456 CC"};
+        t.steps.push_back({0, t.started, true, "แช่ยา, 1 ชั่วโมง", "11.1 มล.", t.started.addSecs(600)});
+        t.steps.push_back({0, t.started.addDays(1), false, "ตรวจอาการ", {}, {}});
+        QVERIFY(store.startTreatment(t).ok());
+    }
+    std::vector<Treatment> log;
+    QVERIFY(store.treatments(log).ok());
+    const QStringList header{"ถังหรือบ่อ", "เริ่ม",   "โรค",   "ยา",    "ผลิตภัณฑ์", "น้ำ",
+                             "ขนาดยา",  "กำหนด", "ขั้นตอน", "ปริมาณ", "ทำแล้ว"};
+    const QByteArray csv = logCsv(log, header);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QString path = dir.filePath("log.csv");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(csv);
+    }
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import csv, json, sys\n"
+                             "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                             "    print(json.dumps(list(csv.reader(f, strict=True))))",
+                             path});
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(rows.size(), 1 + 2 * names.size());
+    QCOMPARE(rows[0].toVariant().toStringList(), header);
+    QStringList tankNames, products;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QStringList row = rows[i].toVariant().toStringList();
+        QCOMPARE(row.size(), header.size());
+        tankNames << row[0];
+        products << row[4];
+        QCOMPARE(row[2], QStringLiteral("โรคจุดขาว"));
+        QCOMPARE(row[6], QStringLiteral("11.0592 CC; 14.7456 CC"));
+        QVERIFY(row[8] == QStringLiteral("แช่ยา, 1 ชั่วโมง") || row[8] == QStringLiteral("ตรวจอาการ"));
+    }
+    for (const QString& name : names) {
+        QCOMPARE(tankNames.count(name), 2);
+        QCOMPARE(products.count(name), 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
