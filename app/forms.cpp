@@ -25,8 +25,9 @@ void offerTanks(TreatmentScreen* s) {
         {ContainerKind::SquarePond, "qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
         {ContainerKind::RoundPond, "cpond", {"radius_ich", "deep_ich", nullptr}},
     };
-    addTankPicker(s, containers,
-                  {"Frame4", {240, 2700, 1560, 255}, {1800, 2640, 2160, 375}, {4020, 2640, 1620, 375}});
+    addTankPicker(
+        s, containers,
+        {"Frame4", {240, 2685, 1560, 285}, {1800, 2640, 2160, 375}, {4020, 2640, 1620, 375}, "deep_ich"});
     treatmentMenu(s);
 }
 
@@ -35,7 +36,11 @@ void offerTanks(CalculatorScreen* s, const CalculatorDefinition& d) {
     for (int i = 0; i < d.rowCount; ++i)
         c.fields[size_t(d.rows[size_t(i)].slot)] = d.rows[size_t(i)].field;
     addTankPicker(s, {c},
-                  {"Frame1", {480, 2160, 1620, 255}, {2160, 2100, 2880, 375}, {5160, 2100, 1860, 375}});
+                  {"Frame1",
+                   {480, 2145, 1620, 285},
+                   {2160, 2100, 2880, 375},
+                   {5160, 2100, 1860, 375},
+                   d.rows[size_t(d.rowCount - 1)].field});
 }
 
 // A screen kind built from a definition; the form name is the definition's own.

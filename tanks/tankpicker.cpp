@@ -152,6 +152,10 @@ void addTankPicker(Screen* screen, const std::vector<TankContainer>& containers,
     });
     for (QWidget* w : std::initializer_list<QWidget*>{label, box, save})
         w->show();
+    if (QWidget* before = place.after ? screen->control(QString::fromLatin1(place.after)) : nullptr) {
+        QWidget::setTabOrder(before, box);
+        QWidget::setTabOrder(box, save);
+    }
 }
 
 } // namespace tarnovel

@@ -24,6 +24,7 @@ struct TankContainer {
 struct TankPickerPlace {
     const char* holder;
     Twips label, combo, button;
+    const char* after; // the control Tab reaches them from
 };
 
 // Gives a screen "cboTank", which fills the fields of a saved tank's kind

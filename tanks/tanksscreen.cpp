@@ -13,8 +13,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace tarnovel {
 
@@ -105,22 +105,23 @@ TanksScreen::TanksScreen()
     QWidget* frame1 = control(QStringLiteral("Frame1"));
     QWidget* frame2 = control(QStringLiteral("Frame2"));
 
-    table_ = new QTableWidget(0, 4, frame1);
+    // A list of rows: a tree without branches has no corner button that
+    // would select everything, and reads to a screen reader as a list.
+    table_ = new QTreeWidget(frame1);
     table_->setObjectName(QStringLiteral("tblTanks"));
     table_->setGeometry(toPixels({240, 480, 5280, 7020}));
     table_->setAccessibleName(plain(texts().value(QStringLiteral("tblTanks"))));
-    table_->setHorizontalHeaderLabels({plain(texts().value(QStringLiteral("columnName"))),
-                                       plain(texts().value(QStringLiteral("columnKind"))),
-                                       plain(texts().value(QStringLiteral("columnSize"))),
-                                       plain(texts().value(QStringLiteral("columnConditions")))});
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setColumnCount(4);
+    table_->setHeaderLabels({plain(texts().value(QStringLiteral("columnName"))),
+                             plain(texts().value(QStringLiteral("columnKind"))),
+                             plain(texts().value(QStringLiteral("columnSize"))),
+                             plain(texts().value(QStringLiteral("columnConditions")))});
+    table_->setRootIsDecorated(false);
+    table_->setUniformRowHeights(true);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setWordWrap(false);
-    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showTank(row); });
+    connect(table_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { showTank(item ? table_->indexOfTopLevelItem(item) : -1); });
 
     kind_ = new QComboBox(frame2);
     kind_->setObjectName(QStringLiteral("cboKind"));
@@ -221,25 +222,24 @@ void TanksScreen::reload(qint64 select) {
         return;
     tanks_ = std::move(tanks);
     const QSignalBlocker quiet(table_);
-    table_->setRowCount(int(tanks_.size()));
+    table_->clear();
     int selected = -1;
     for (int row = 0; row < int(tanks_.size()); ++row) {
         const storage::Tank& t = tanks_[size_t(row)];
         const QStringList cells{t.name, plain(texts().value(QString::fromLatin1(rowOf(t.kind).caption))),
                                 tankSize(t), tankConditions(t)};
-        for (int col = 0; col < cells.size(); ++col) {
-            // One line per cell; the name's own line breaks show as spaces.
-            auto* item = new QTableWidgetItem(
-                col == 0 ? QString(cells[col]).replace(QLatin1Char('\n'), QLatin1Char(' ')) : cells[col]);
-            item->setToolTip(cells[col]);
-            table_->setItem(row, col, item);
-        }
+        // One line per row; the name's own line breaks show as spaces.
+        QStringList shown = cells;
+        shown[0].replace(QLatin1Char('\n'), QLatin1Char(' '));
+        auto* item = new QTreeWidgetItem(table_, shown);
+        item->setToolTip(0, t.name);
         if (t.id == select)
             selected = row;
     }
-    table_->resizeColumnsToContents();
+    for (int col = 0; col < table_->columnCount() - 1; ++col)
+        table_->resizeColumnToContents(col);
     if (selected >= 0) {
-        table_->setCurrentCell(selected, 0);
+        table_->setCurrentItem(table_->topLevelItem(selected));
         showTank(selected);
     }
 }
@@ -261,7 +261,7 @@ void TanksScreen::showTank(int row) {
 }
 
 qint64 TanksScreen::chosenId() const {
-    const int row = table_->currentRow();
+    const int row = table_->currentItem() ? table_->indexOfTopLevelItem(table_->currentItem()) : -1;
     return row >= 0 && row < int(tanks_.size()) && table_->selectionModel()->hasSelection()
                ? tanks_[size_t(row)].id
                : 0;

@@ -6,7 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QTreeWidget;
 
 namespace tarnovel {
 
@@ -38,7 +38,7 @@ private:
     QString tankSize(const storage::Tank& t) const;
     QString tankConditions(const storage::Tank& t) const;
 
-    QTableWidget* table_ = nullptr;
+    QTreeWidget* table_ = nullptr;
     QComboBox* kind_ = nullptr;
     QCheckBox *scaleless_ = nullptr, *shrimp_ = nullptr, *plants_ = nullptr, *carbon_ = nullptr,
               *uv_ = nullptr;
