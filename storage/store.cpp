@@ -68,7 +68,8 @@ bool toVersion1(QSqlDatabase& db) {
         " id INTEGER PRIMARY KEY,"
         " treatment_id INTEGER NOT NULL REFERENCES treatments (id) ON DELETE CASCADE,"
         " position INTEGER NOT NULL,"
-        " due TEXT NOT NULL, timed INTEGER NOT NULL, action TEXT NOT NULL, amount TEXT NOT NULL,"
+        " due TEXT NOT NULL, timed INTEGER NOT NULL, dose INTEGER NOT NULL, action TEXT NOT NULL,"
+        " amount TEXT NOT NULL,"
         " done TEXT)",
         "CREATE INDEX steps_by_treatment ON steps (treatment_id, position)",
     };
@@ -444,15 +445,16 @@ Outcome Store::startTreatment(Treatment& t) {
             return q.lastError();
         id = q.lastInsertId().toLongLong();
         QSqlQuery s(db);
-        s.prepare(
-            QStringLiteral("INSERT INTO steps (treatment_id, position, due, timed, action, amount, done)"
-                           " VALUES (:treatment, :position, :due, :timed, :action, :amount, :done)"));
+        s.prepare(QStringLiteral(
+            "INSERT INTO steps (treatment_id, position, due, timed, dose, action, amount, done)"
+            " VALUES (:treatment, :position, :due, :timed, :dose, :action, :amount, :done)"));
         for (size_t i = 0; i < t.steps.size(); ++i) {
             const Step& step = t.steps[i];
             s.bindValue(QStringLiteral(":treatment"), id);
             s.bindValue(QStringLiteral(":position"), qint64(i));
             s.bindValue(QStringLiteral(":due"), text(timeText(step.due)));
             s.bindValue(QStringLiteral(":timed"), int(step.timed));
+            s.bindValue(QStringLiteral(":dose"), int(step.dose));
             s.bindValue(QStringLiteral(":action"), text(step.action));
             s.bindValue(QStringLiteral(":amount"), text(step.amount));
             s.bindValue(QStringLiteral(":done"),
@@ -505,7 +507,7 @@ Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId) {
         QSqlQuery s(db);
         s.setForwardOnly(true);
         s.prepare(
-            QStringLiteral("SELECT s.treatment_id, s.id, s.due, s.timed, s.action, s.amount, s.done"
+            QStringLiteral("SELECT s.treatment_id, s.id, s.due, s.timed, s.action, s.amount, s.done, s.dose"
                            " FROM steps s JOIN treatments t ON t.id = s.treatment_id"
                            " WHERE :tank = 0 OR t.tank_id = :tank ORDER BY s.treatment_id, s.position"));
         s.bindValue(QStringLiteral(":tank"), tankId);
@@ -522,6 +524,7 @@ Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId) {
             step.action = s.value(4).toString();
             step.amount = s.value(5).toString();
             step.done = timeFrom(s.value(6));
+            step.dose = s.value(7).toBool();
             read[*at].steps.push_back(std::move(step));
         }
         return std::nullopt;

@@ -60,6 +60,7 @@ struct Step {
     QString action;    // one plain sentence
     QString amount;    // in the keeper's product, as shown
     QDateTime done;    // null until ticked done
+    bool dose = true;  // a dose or a bath, not a water change or a check
 };
 
 // A started plan: what was given to which tank and when.

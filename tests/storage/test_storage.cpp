@@ -3,6 +3,7 @@
 // copy killed in the middle of a save.
 #include "storage/csv.h"
 #include "storage/store.h"
+#include "storage/tankwarnings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -91,6 +92,8 @@ private slots:
     void twoProcessesBothWrite();
     void killedMidSaveKeepsLastCommit();
     void csvReadByPython();
+    void warningsFromTheLog_data();
+    void warningsFromTheLog();
 };
 
 void TestStorage::tanksRoundTrip_data() {
@@ -510,6 +513,64 @@ void TestStorage::csvReadByPython() {
         QCOMPARE(tankNames.count(name), 2);
         QCOMPARE(products.count(name), 2);
     }
+}
+
+// A saved tank and what its log holds, as the plan window asks: the log of
+// another tank, water changes and checks do not count as doses.
+void TestStorage::warningsFromTheLog_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("daysAfter"); // the planned dose, days after the logged formalin
+    QTest::addColumn<bool>("otherTank");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("permanganate two days after formalin")
+        << "mucus"
+        << "kmno" << 2 << false << QStringList{"permanganate_formalin", "carbon_uv"};
+    QTest::newRow("permanganate two days after another tank's formalin")
+        << "mucus"
+        << "kmno" << 2 << true << QStringList{"carbon_uv"};
+    // The logged course's last dose was day 1; its water change on day 3 and
+    // check on day 4 are no doses.
+    QTest::newRow("permanganate six days after formalin began")
+        << "mucus"
+        << "kmno" << 6 << false << QStringList{"between_drugs", "carbon_uv"};
+    QTest::newRow("formalin again") << "in_pa1"
+                                    << "formalin" << 2 << false
+                                    << QStringList{"formalin_warm_pond", "carbon_uv"};
+}
+
+void TestStorage::warningsFromTheLog() {
+    QFETCH(QString, screen);
+    QFETCH(QString, option);
+    QFETCH(int, daysAfter);
+    QFETCH(bool, otherTank);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    Store store(dir.filePath("t.sqlite"));
+    Tank pond = tankNamed("บ่อหน้าบ้าน"), other = tankNamed("ตู้ในห้อง");
+    pond.kind = ContainerKind::SquarePond;
+    pond.conditions.temperature = 29;
+    pond.conditions.uvOrOzone = true;
+    QVERIFY(store.addTank(pond).ok());
+    QVERIFY(store.addTank(other).ok());
+    const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+    Treatment formalin;
+    formalin.tankId = otherTank ? other.id : pond.id;
+    formalin.tankName = "x";
+    formalin.started = start;
+    formalin.screen = "in_pa1";
+    formalin.drug = "formalin";
+    formalin.steps = {{0, start, true, "แช่ยา", {}, {}},
+                      {0, start.addDays(1), true, "แช่ยา", {}, {}},
+                      {0, start.addDays(3), true, "เปลี่ยนน้ำ", {}, {}, false},
+                      {0, start.addDays(4), false, "ตรวจอาการ", {}, {}, false}};
+    QVERIFY(store.startTreatment(formalin).ok());
+    std::vector<Treatment> log;
+    QVERIFY(store.treatments(log).ok());
+    QStringList actual;
+    for (const auto& w : warningsFor(screen, option, {start.date().addDays(daysAfter)}, pond, log))
+        actual << QString::fromStdString(w.key);
+    QCOMPARE(actual, expected);
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
