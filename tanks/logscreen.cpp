@@ -159,26 +159,27 @@ void LogScreen::addSteps(QTreeWidgetItem* entry) {
                                          : plain(texts().value(QStringLiteral("notDone")))});
         step->setData(When, stepRole, qint64(i));
         step->setFlags(step->flags() | Qt::ItemIsUserCheckable);
-        step->setCheckState(Done, s.done.isValid() ? Qt::Checked : Qt::Unchecked);
+        // The tick stands first in its row, where the keyboard's Space reaches it.
+        step->setCheckState(When, s.done.isValid() ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 void LogScreen::stepTicked(QTreeWidgetItem* item, int column) {
-    if (column != Done || !item->parent())
+    if (column != When || !item->parent())
         return;
     const QVariant index = item->data(When, stepRole);
     const auto* t = entryOf(item->parent());
     if (!t || !index.isValid())
         return;
     auto& step = log_[size_t(t - log_.data())].steps[size_t(index.toLongLong())];
-    const bool ticked = item->checkState(Done) == Qt::Checked;
+    const bool ticked = item->checkState(When) == Qt::Checked;
     if (ticked == step.done.isValid())
         return;
     const QDateTime when = ticked ? QDateTime::currentDateTime() : QDateTime();
     const QSignalBlocker quiet(tree_);
     if (!reportStorage(this, storage::Store::user().setStepDone(step.id, when))) {
         // Nothing was saved: the tick goes back to what the file holds.
-        item->setCheckState(Done, ticked ? Qt::Unchecked : Qt::Checked);
+        item->setCheckState(When, ticked ? Qt::Unchecked : Qt::Checked);
         return;
     }
     step.done = when;

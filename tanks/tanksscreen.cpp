@@ -176,7 +176,7 @@ void TanksScreen::showEvent(QShowEvent* event) {
     // in front of it.
     if (!loaded_) {
         loaded_ = true;
-        QTimer::singleShot(0, this, [this] { reload(0); });
+        QTimer::singleShot(0, this, [this] { reload(chosenId()); });
     }
 }
 
@@ -262,9 +262,7 @@ void TanksScreen::showTank(int row) {
 
 qint64 TanksScreen::chosenId() const {
     const int row = table_->currentItem() ? table_->indexOfTopLevelItem(table_->currentItem()) : -1;
-    return row >= 0 && row < int(tanks_.size()) && table_->selectionModel()->hasSelection()
-               ? tanks_[size_t(row)].id
-               : 0;
+    return row >= 0 && row < int(tanks_.size()) ? tanks_[size_t(row)].id : 0;
 }
 
 bool TanksScreen::readFields(storage::Tank& t) {
