@@ -94,18 +94,24 @@ int main(int argc, char** argv) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("BEGIN"));
         for (int n = timedSaves; n < entries; ++n) {
-            q.exec(QStringLiteral(
-                "INSERT INTO treatments (tank_id, tank_name, started, screen, disease, drug,"
-                " drug_name, product, volume, figures) SELECT tank_id, tank_name, started, screen,"
-                " disease, drug, drug_name, product, volume, figures FROM treatments WHERE id = 1"));
+            q.exec(
+                QStringLiteral("INSERT INTO treatments (tank_id, tank_name, started, screen, disease, drug,"
+                               " drug_name, product, volume, figures, steps, done) SELECT tank_id, "
+                               "tank_name, started, screen,"
+                               " disease, drug, drug_name, product, volume, figures, steps, done FROM "
+                               "treatments WHERE id = 1"));
             const QString id = q.lastInsertId().toString();
-            q.exec(QStringLiteral(
-                       "INSERT INTO steps (treatment_id, position, due, timed, dose, action, amount, done)"
-                       " SELECT %1, position, due, timed, dose, action, amount, done FROM steps"
-                       " WHERE treatment_id = 1")
+            q.exec(QStringLiteral("INSERT INTO steps (treatment_id, due, timed, dose, action, amount, done)"
+                                  " SELECT %1, due, timed, dose, action, amount, done FROM steps"
+                                  " WHERE treatment_id = 1")
                        .arg(id));
         }
         q.exec(QStringLiteral("COMMIT"));
+        q.exec(QStringLiteral("SELECT count(*) FROM treatments"));
+        if (!q.next() || q.value(0).toInt() != entries) {
+            std::fprintf(stderr, "the log was not filled\n");
+            return 2;
+        }
         q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         q.finish();
         db.close();

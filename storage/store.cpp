@@ -60,18 +60,20 @@ bool toVersion1(QSqlDatabase& db) {
         " id INTEGER PRIMARY KEY,"
         " tank_id INTEGER REFERENCES tanks (id) ON DELETE SET NULL,"
         " tank_name TEXT NOT NULL,"
-        " started TEXT NOT NULL,"
+        " started INTEGER NOT NULL,"
         " screen TEXT NOT NULL, disease TEXT NOT NULL, drug TEXT NOT NULL, drug_name TEXT NOT NULL,"
-        " product TEXT NOT NULL, volume TEXT NOT NULL, figures TEXT NOT NULL)",
+        " product TEXT NOT NULL, volume TEXT NOT NULL, figures TEXT NOT NULL,"
+        " steps INTEGER NOT NULL DEFAULT 0, done INTEGER NOT NULL DEFAULT 0)",
+        // A course's sentences repeat from plan to plan: each is kept once.
+        "CREATE TABLE phrases (id INTEGER PRIMARY KEY, text TEXT NOT NULL UNIQUE)",
         "CREATE INDEX treatments_by_tank ON treatments (tank_id, started)",
+        // Steps in the order of their ids; times are seconds since 1970 UTC.
         "CREATE TABLE steps ("
         " id INTEGER PRIMARY KEY,"
         " treatment_id INTEGER NOT NULL REFERENCES treatments (id) ON DELETE CASCADE,"
-        " position INTEGER NOT NULL,"
-        " due TEXT NOT NULL, timed INTEGER NOT NULL, dose INTEGER NOT NULL, action TEXT NOT NULL,"
-        " amount TEXT NOT NULL,"
-        " done TEXT)",
-        "CREATE INDEX steps_by_treatment ON steps (treatment_id, position)",
+        " due INTEGER NOT NULL, timed INTEGER NOT NULL, dose INTEGER NOT NULL,"
+        " action INTEGER NOT NULL REFERENCES phrases (id), amount INTEGER NOT NULL REFERENCES phrases (id),"
+        " done INTEGER)",
     };
     for (const char* s : statements)
         if (!exec(db, QString::fromLatin1(s)))
@@ -106,14 +108,14 @@ QVariant text(const QString& s) {
     return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
 }
 
-QString timeText(const QDateTime& t) {
-    return t.isValid() ? t.toString(Qt::ISODateWithMs) : QString();
+QVariant timeValue(const QDateTime& t) {
+    return t.isValid() ? QVariant(t.toSecsSinceEpoch()) : QVariant();
 }
 
 QDateTime timeFrom(const QVariant& v) {
     if (v.isNull())
         return {};
-    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toLocalTime();
+    return QDateTime::fromSecsSinceEpoch(v.toLongLong());
 }
 
 // A damaged file's new name beside it: "tarnovel.damaged-2026-12-13-082400.sqlite".
@@ -427,11 +429,16 @@ Outcome Store::startTreatment(Treatment& t) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral(
             "INSERT INTO treatments (tank_id, tank_name, started, screen, disease, drug, drug_name, product,"
-            " volume, figures) VALUES (:tank, :tankName, :started, :screen, :disease, :drug, :drugName,"
-            " :product, :volume, :figures)"));
+            " volume, figures, steps, done) VALUES (:tank, :tankName, :started, :screen, :disease, :drug,"
+            " :drugName, :product, :volume, :figures, :steps, :done)"));
+        q.bindValue(QStringLiteral(":steps"), qint64(t.steps.size()));
+        q.bindValue(QStringLiteral(":done"),
+                    qint64(std::count_if(t.steps.begin(), t.steps.end(),
+                                         [](const Step& step) { return step.done.isValid(); })));
         q.bindValue(QStringLiteral(":tank"), t.tankId ? QVariant(t.tankId) : QVariant());
         q.bindValue(QStringLiteral(":tankName"), text(t.tankName));
-        q.bindValue(QStringLiteral(":started"), text(timeText(t.started)));
+        q.bindValue(QStringLiteral(":started"),
+                    t.started.isValid() ? t.started.toSecsSinceEpoch() : qint64(0));
         q.bindValue(QStringLiteral(":screen"), text(t.screen));
         q.bindValue(QStringLiteral(":disease"), text(t.disease));
         q.bindValue(QStringLiteral(":drug"), text(t.drug));
@@ -444,21 +451,44 @@ Outcome Store::startTreatment(Treatment& t) {
         if (!q.exec())
             return q.lastError();
         id = q.lastInsertId().toLongLong();
+        QHash<QString, qint64> phrases;
+        QSqlQuery known(db), add(db);
+        known.prepare(QStringLiteral("SELECT id FROM phrases WHERE text = :text"));
+        add.prepare(QStringLiteral("INSERT INTO phrases (text) VALUES (:text)"));
+        std::optional<QSqlError> phraseError;
+        auto phrase = [&](const QString& text) -> qint64 {
+            const QString key = text.isNull() ? QStringLiteral("") : text;
+            if (const auto at = phrases.constFind(key); at != phrases.cend())
+                return *at;
+            known.bindValue(QStringLiteral(":text"), key);
+            qint64 id = 0;
+            if (known.exec() && known.next()) {
+                id = known.value(0).toLongLong();
+            } else {
+                add.bindValue(QStringLiteral(":text"), key);
+                if (add.exec())
+                    id = add.lastInsertId().toLongLong();
+                else
+                    phraseError = add.lastError();
+            }
+            known.finish();
+            phrases.insert(key, id);
+            return id;
+        };
         QSqlQuery s(db);
-        s.prepare(QStringLiteral(
-            "INSERT INTO steps (treatment_id, position, due, timed, dose, action, amount, done)"
-            " VALUES (:treatment, :position, :due, :timed, :dose, :action, :amount, :done)"));
+        s.prepare(QStringLiteral("INSERT INTO steps (treatment_id, due, timed, dose, action, amount, done)"
+                                 " VALUES (:treatment, :due, :timed, :dose, :action, :amount, :done)"));
         for (size_t i = 0; i < t.steps.size(); ++i) {
             const Step& step = t.steps[i];
             s.bindValue(QStringLiteral(":treatment"), id);
-            s.bindValue(QStringLiteral(":position"), qint64(i));
-            s.bindValue(QStringLiteral(":due"), text(timeText(step.due)));
+            s.bindValue(QStringLiteral(":due"), step.due.isValid() ? step.due.toSecsSinceEpoch() : qint64(0));
             s.bindValue(QStringLiteral(":timed"), int(step.timed));
             s.bindValue(QStringLiteral(":dose"), int(step.dose));
-            s.bindValue(QStringLiteral(":action"), text(step.action));
-            s.bindValue(QStringLiteral(":amount"), text(step.amount));
-            s.bindValue(QStringLiteral(":done"),
-                        step.done.isValid() ? QVariant(timeText(step.done)) : QVariant());
+            s.bindValue(QStringLiteral(":action"), phrase(step.action));
+            s.bindValue(QStringLiteral(":amount"), phrase(step.amount));
+            if (phraseError)
+                return phraseError;
+            s.bindValue(QStringLiteral(":done"), timeValue(step.done));
             if (!s.exec())
                 return s.lastError();
             stepIds.push_back(s.lastInsertId().toLongLong());
@@ -473,16 +503,32 @@ Outcome Store::startTreatment(Treatment& t) {
     return o;
 }
 
-Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId) {
+namespace {
+
+Step stepFrom(const QSqlQuery& s, int first) {
+    Step step;
+    step.id = s.value(first).toLongLong();
+    step.due = timeFrom(s.value(first + 1));
+    step.timed = s.value(first + 2).toBool();
+    step.dose = s.value(first + 3).toBool();
+    step.action = s.value(first + 4).toString();
+    step.amount = s.value(first + 5).toString();
+    step.done = timeFrom(s.value(first + 6));
+    return step;
+}
+
+} // namespace
+
+Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId, bool withSteps) {
     std::vector<Treatment> read;
     Outcome o = run(false, [&]() -> std::optional<QSqlError> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
-            "SELECT id, tank_id, tank_name, started, screen, disease, drug, drug_name, product, volume, "
-            "figures"
-            " FROM treatments WHERE :tank = 0 OR tank_id = :tank ORDER BY started DESC, id DESC"));
+            "SELECT id, tank_id, tank_name, started, screen, disease, drug, drug_name, product, volume,"
+            " figures, steps, done FROM treatments WHERE :tank = 0 OR tank_id = :tank"
+            " ORDER BY started DESC, id DESC"));
         q.bindValue(QStringLiteral(":tank"), tankId);
         if (!q.exec())
             return q.lastError();
@@ -501,32 +547,46 @@ Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId) {
             t.volume = q.value(9).toString();
             for (const QJsonValue& v : QJsonDocument::fromJson(q.value(10).toString().toUtf8()).array())
                 t.figures << v.toString();
+            t.stepCount = q.value(11).toInt();
+            t.doneCount = q.value(12).toInt();
             index.insert(t.id, read.size());
             read.push_back(std::move(t));
         }
+        if (!withSteps)
+            return std::nullopt;
         QSqlQuery s(db);
         s.setForwardOnly(true);
-        s.prepare(
-            QStringLiteral("SELECT s.treatment_id, s.id, s.due, s.timed, s.action, s.amount, s.done, s.dose"
-                           " FROM steps s JOIN treatments t ON t.id = s.treatment_id"
-                           " WHERE :tank = 0 OR t.tank_id = :tank ORDER BY s.treatment_id, s.position"));
-        s.bindValue(QStringLiteral(":tank"), tankId);
-        if (!s.exec())
+        // Every step in one pass, in order.
+        if (!s.exec(QStringLiteral(
+                "SELECT s.treatment_id, s.id, s.due, s.timed, s.dose, a.text, m.text, s.done"
+                " FROM steps s JOIN phrases a ON a.id = s.action JOIN phrases m ON m.id = s.amount"
+                " ORDER BY s.id")))
             return s.lastError();
         while (s.next()) {
             const auto at = index.find(s.value(0).toLongLong());
-            if (at == index.end())
-                continue;
-            Step step;
-            step.id = s.value(1).toLongLong();
-            step.due = timeFrom(s.value(2));
-            step.timed = s.value(3).toBool();
-            step.action = s.value(4).toString();
-            step.amount = s.value(5).toString();
-            step.done = timeFrom(s.value(6));
-            step.dose = s.value(7).toBool();
-            read[*at].steps.push_back(std::move(step));
+            if (at != index.end())
+                read[*at].steps.push_back(stepFrom(s, 1));
         }
+        return std::nullopt;
+    });
+    if (o.ok())
+        out = std::move(read);
+    return o;
+}
+
+Outcome Store::steps(qint64 treatmentId, std::vector<Step>& out) {
+    std::vector<Step> read;
+    Outcome o = run(false, [&]() -> std::optional<QSqlError> {
+        QSqlQuery s(QSqlDatabase::database(connection_, false));
+        s.setForwardOnly(true);
+        s.prepare(QStringLiteral("SELECT s.id, s.due, s.timed, s.dose, a.text, m.text, s.done FROM steps s"
+                                 " JOIN phrases a ON a.id = s.action JOIN phrases m ON m.id = s.amount"
+                                 " WHERE s.treatment_id = :treatment ORDER BY s.id"));
+        s.bindValue(QStringLiteral(":treatment"), treatmentId);
+        if (!s.exec())
+            return s.lastError();
+        while (s.next())
+            read.push_back(stepFrom(s, 0));
         return std::nullopt;
     });
     if (o.ok())
@@ -539,11 +599,19 @@ Outcome Store::setStepDone(qint64 stepId, const QDateTime& when) {
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         q.prepare(QStringLiteral("UPDATE steps SET done = :done WHERE id = :id"));
-        q.bindValue(QStringLiteral(":done"), when.isValid() ? QVariant(timeText(when)) : QVariant());
+        q.bindValue(QStringLiteral(":done"), timeValue(when));
         q.bindValue(QStringLiteral(":id"), stepId);
         if (!q.exec())
             return q.lastError();
         found = q.numRowsAffected() > 0;
+        // The entry's count of steps done, kept with it for a quick list.
+        QSqlQuery c(QSqlDatabase::database(connection_, false));
+        c.prepare(QStringLiteral("UPDATE treatments SET done = (SELECT count(done) FROM steps WHERE"
+                                 " treatment_id = treatments.id) WHERE id = (SELECT treatment_id FROM steps"
+                                 " WHERE id = :id)"));
+        c.bindValue(QStringLiteral(":id"), stepId);
+        if (found && !c.exec())
+            return c.lastError();
         return std::nullopt;
     });
     if (o.ok() && !found)

@@ -69,14 +69,15 @@ struct Treatment {
     qint64 tankId = 0; // 0 once its tank has been deleted
     QString tankName;  // kept so the log still reads after the tank is gone
     QDateTime started;
-    QString screen;      // form name of the treatment screen ("ich")
-    QString disease;     // its Thai title
-    QString drug;        // drug option name ("formalin")
-    QString drugName;    // as shown ("Formalin (37-40%)")
-    QString product;     // the keeper's product
-    QString volume;      // litres, as shown
-    QStringList figures; // the screen's figures, each with its unit
-    std::vector<Step> steps;
+    QString screen;          // form name of the treatment screen ("ich")
+    QString disease;         // its Thai title
+    QString drug;            // drug option name ("formalin")
+    QString drugName;        // as shown ("Formalin (37-40%)")
+    QString product;         // the keeper's product
+    QString volume;          // litres, as shown
+    QStringList figures;     // the screen's figures, each with its unit
+    std::vector<Step> steps; // in order; empty when read without them
+    int stepCount = 0, doneCount = 0;
 };
 
 // The program's one database file. Every public call is one transaction:
@@ -110,8 +111,11 @@ public:
     // plan window needs: fill tankId (and tankName), the plan's texts and
     // its steps, then store it.
     Outcome startTreatment(Treatment& treatment);
-    // Newest first; tankId 0 lists every tank's.
-    Outcome treatments(std::vector<Treatment>& out, qint64 tankId = 0);
+    // Newest first; tankId 0 lists every tank's. Without steps only their
+    // counts are read (a long log opens at once).
+    Outcome treatments(std::vector<Treatment>& out, qint64 tankId = 0, bool withSteps = true);
+    // One treatment's steps, in order.
+    Outcome steps(qint64 treatmentId, std::vector<Step>& out);
     // A null time marks the step not done.
     Outcome setStepDone(qint64 stepId, const QDateTime& when);
     Outcome deleteTreatment(qint64 id);

@@ -62,6 +62,10 @@ LogScreen::LogScreen()
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->header()->setStretchLastSection(true);
+    // Fixed widths: measuring ten thousand rows would hold up the window.
+    for (const auto [column, width] :
+         {std::pair{When, 2100}, {What, 2700}, {Drug, 1650}, {Product, 1500}, {Amount, 1200}})
+        tree_->setColumnWidth(column, px(width));
     // Steps are made when their entry is first opened: ten thousand entries
     // open at once.
     connect(tree_, &QTreeWidget::itemExpanded, this, &LogScreen::addSteps);
@@ -104,7 +108,8 @@ const storage::Treatment* LogScreen::entryOf(const QTreeWidgetItem* item) const 
 
 void LogScreen::reload() {
     std::vector<storage::Treatment> log;
-    if (!reportStorage(this, storage::Store::user().treatments(log)))
+    // Steps are read when their entry is opened: ten thousand entries open at once.
+    if (!reportStorage(this, storage::Store::user().treatments(log, 0, false)))
         return;
     log_ = std::move(log);
     const QSignalBlocker quiet(tree_);
@@ -123,7 +128,7 @@ void LogScreen::reload() {
             tank, QStringList{shown(t.started), t.disease, t.drugName.isEmpty() ? t.drug : t.drugName,
                               t.product, t.figures.join(QStringLiteral("; ")), QString()});
         entry->setData(When, entryRole, qint64(i));
-        if (!t.steps.empty())
+        if (t.stepCount > 0)
             entry->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         showDone(entry);
     }
@@ -132,22 +137,22 @@ void LogScreen::reload() {
     });
     tree_->addTopLevelItems(top);
     tree_->expandToDepth(0);
-    for (int c = 0; c < ColumnCount - 1; ++c)
-        tree_->resizeColumnToContents(c);
 }
 
 void LogScreen::showDone(QTreeWidgetItem* entry) {
     const storage::Treatment* t = entryOf(entry);
     if (!t)
         return;
-    const auto done = std::count_if(t->steps.begin(), t->steps.end(),
-                                    [](const storage::Step& s) { return s.done.isValid(); });
-    entry->setText(Done, plain(texts().value(QStringLiteral("doneCount"))).arg(done).arg(t->steps.size()));
+    entry->setText(Done,
+                   plain(texts().value(QStringLiteral("doneCount"))).arg(t->doneCount).arg(t->stepCount));
 }
 
 void LogScreen::addSteps(QTreeWidgetItem* entry) {
-    const storage::Treatment* t = entryOf(entry);
-    if (!t || entry->childCount() > 0)
+    const storage::Treatment* found = entryOf(entry);
+    if (!found || entry->childCount() > 0)
+        return;
+    storage::Treatment* t = &log_[size_t(found - log_.data())];
+    if (t->steps.empty() && !reportStorage(this, storage::Store::user().steps(t->id, t->steps)))
         return;
     const QSignalBlocker quiet(tree_);
     for (size_t i = 0; i < t->steps.size(); ++i) {
@@ -183,14 +188,18 @@ void LogScreen::stepTicked(QTreeWidgetItem* item, int column) {
         return;
     }
     step.done = when;
+    log_[size_t(t - log_.data())].doneCount += ticked ? 1 : -1;
     item->setText(Done, ticked ? plain(texts().value(QStringLiteral("doneAt"))).arg(shown(when))
                                : plain(texts().value(QStringLiteral("notDone"))));
     showDone(item->parent());
 }
 
 bool LogScreen::exportCsv(const QString& path) {
+    std::vector<storage::Treatment> all;
+    if (!reportStorage(this, storage::Store::user().treatments(all)))
+        return false;
     const QByteArray csv =
-        storage::logCsv(log_, plain(texts().value(QStringLiteral("csvHeader"))).split(QLatin1Char('|')));
+        storage::logCsv(all, plain(texts().value(QStringLiteral("csvHeader"))).split(QLatin1Char('|')));
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
     if (!saved) {
