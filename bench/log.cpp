@@ -65,6 +65,7 @@ double openToPaint(const QString& form) {
 
 int main(int argc, char** argv) {
     QTemporaryDir data;
+    data.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     bench::quietPlatformWarnings();

@@ -5,9 +5,7 @@ namespace tarnovel::storage {
 namespace {
 
 QString when(const QDateTime& t, bool timed = true) {
-    if (!t.isValid())
-        return {};
-    return t.toString(timed ? QStringLiteral("yyyy-MM-dd HH:mm") : QStringLiteral("yyyy-MM-dd"));
+    return localText(t, timed);
 }
 
 void addRow(QString& out, const QStringList& fields) {

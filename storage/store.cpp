@@ -4,13 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
 #include <array>
+#include <ctime>
 #include <functional>
 
 namespace tarnovel::storage {
@@ -112,10 +111,12 @@ QVariant timeValue(const QDateTime& t) {
     return t.isValid() ? QVariant(t.toSecsSinceEpoch()) : QVariant();
 }
 
+// Read as UTC: a local time costs Qt a time-zone lookup each, which ten
+// thousand log entries would wait for; localText() shows them.
 QDateTime timeFrom(const QVariant& v) {
     if (v.isNull())
         return {};
-    return QDateTime::fromSecsSinceEpoch(v.toLongLong());
+    return QDateTime::fromSecsSinceEpoch(v.toLongLong(), Qt::UTC);
 }
 
 // A damaged file's new name beside it: "tarnovel.damaged-2026-12-13-082400.sqlite".
@@ -131,6 +132,24 @@ QString asideName(const QString& path, const QDateTime& now) {
 }
 
 } // namespace
+
+QString localText(const QDateTime& t, bool withTime) {
+    if (!t.isValid())
+        return {};
+    const time_t secs = time_t(t.toSecsSinceEpoch());
+    tm local{};
+    if (!localtime_r(&secs, &local))
+        return t.toString(Qt::ISODate);
+    QString text = QStringLiteral("%1-%2-%3")
+                       .arg(local.tm_year + 1900, 4, 10, QLatin1Char('0'))
+                       .arg(local.tm_mon + 1, 2, 10, QLatin1Char('0'))
+                       .arg(local.tm_mday, 2, 10, QLatin1Char('0'));
+    if (withTime)
+        text += QStringLiteral(" %1:%2")
+                    .arg(local.tm_hour, 2, 10, QLatin1Char('0'))
+                    .arg(local.tm_min, 2, 10, QLatin1Char('0'));
+    return text;
+}
 
 Store::Store(const QString& path)
     : path_(path)
@@ -445,9 +464,7 @@ Outcome Store::startTreatment(Treatment& t) {
         q.bindValue(QStringLiteral(":drugName"), text(t.drugName));
         q.bindValue(QStringLiteral(":product"), text(t.product));
         q.bindValue(QStringLiteral(":volume"), text(t.volume));
-        q.bindValue(QStringLiteral(":figures"),
-                    QString::fromUtf8(
-                        QJsonDocument(QJsonArray::fromStringList(t.figures)).toJson(QJsonDocument::Compact)));
+        q.bindValue(QStringLiteral(":figures"), text(t.figures.join(QLatin1Char('\n'))));
         if (!q.exec())
             return q.lastError();
         id = q.lastInsertId().toLongLong();
@@ -545,8 +562,7 @@ Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId, bool withS
             t.drugName = q.value(7).toString();
             t.product = q.value(8).toString();
             t.volume = q.value(9).toString();
-            for (const QJsonValue& v : QJsonDocument::fromJson(q.value(10).toString().toUtf8()).array())
-                t.figures << v.toString();
+            t.figures = q.value(10).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             t.stepCount = q.value(11).toInt();
             t.doneCount = q.value(12).toInt();
             index.insert(t.id, read.size());

@@ -80,6 +80,10 @@ struct Treatment {
     int stepCount = 0, doneCount = 0;
 };
 
+// A stored time as the user's clock shows it, "2026-12-13 09:30" (or the
+// date alone), without Qt's slow time-zone lookup.
+QString localText(const QDateTime& t, bool withTime = true);
+
 // The program's one database file. Every public call is one transaction:
 // it happens whole or not at all. The file is opened at the first call,
 // not before. Not thread-safe; one Store per thread and file.

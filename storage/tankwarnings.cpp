@@ -32,9 +32,9 @@ std::vector<warnings::Warning> warningsFor(const QString& screen, const QString&
         warnings::Course g{t.screen.toStdString(), t.drug.toStdString(), {}};
         for (const Step& s : t.steps)
             if (s.dose && s.due.isValid())
-                g.days.push_back(dayOf(s.due.date()));
+                g.days.push_back(dayOf(s.due.toLocalTime().date()));
         if (g.days.empty() && t.started.isValid())
-            g.days.push_back(dayOf(t.started.date()));
+            g.days.push_back(dayOf(t.started.toLocalTime().date()));
         given.push_back(std::move(g));
     }
     return warnings::check(planned, c, given);

@@ -30,8 +30,7 @@ QString plain(const QString& s) {
 }
 
 QString shown(const QDateTime& t, bool timed = true) {
-    return t.isValid() ? t.toString(timed ? QStringLiteral("yyyy-MM-dd HH:mm") : QStringLiteral("yyyy-MM-dd"))
-                       : QString();
+    return storage::localText(t, timed);
 }
 
 } // namespace

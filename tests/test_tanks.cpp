@@ -327,7 +327,7 @@ void TestTanks::logTickExportDelete() {
     QVERIFY(Store::user().treatments(log).ok());
     QVERIFY(log[0].steps[0].done.isValid() && log[0].steps[0].done >= before);
     QVERIFY(!log[0].steps[1].done.isValid());
-    QVERIFY(entry->child(0)->text(5).contains(log[0].steps[0].done.toString("HH:mm")));
+    QVERIFY(entry->child(0)->text(5).contains(tarnovel::storage::localText(log[0].steps[0].done)));
 
     // The CSV appears whole, or not at all.
     QTemporaryDir dir;
