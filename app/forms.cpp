@@ -6,6 +6,10 @@
 #include "pages/pagedefinitions.h"
 #include "shell/helpscreens.h"
 #include "shell/registry.h"
+#include "tanks/logscreen.h"
+#include "tanks/tankpicker.h"
+#include "tanks/tanksscreen.h"
+#include "tanks/treatmentmenu.h"
 #include "treatment/diseases.h"
 #include "treatment/treatmentscreen.h"
 
@@ -13,9 +17,42 @@ namespace tarnovel {
 
 namespace {
 
+// Treatment screens and calculators take their measurements from a saved
+// tank: the picker goes in free room under the container rows.
+void offerTanks(TreatmentScreen* s) {
+    static const std::vector<TankContainer> containers{
+        {ContainerKind::Aquarium, "aquarium", {"wide_ich", "longg_ich", "high_ich"}},
+        {ContainerKind::SquarePond, "qpond", {"wide1_ich", "longg1_ich", "high1_ich"}},
+        {ContainerKind::RoundPond, "cpond", {"radius_ich", "deep_ich", nullptr}},
+    };
+    addTankPicker(
+        s, containers,
+        {"Frame4", {240, 2685, 1560, 285}, {1800, 2640, 2160, 375}, {4020, 2640, 1620, 375}, "deep_ich"});
+    offerTanksAndLog(s);
+}
+
+void offerTanks(CalculatorScreen* s, const CalculatorDefinition& d) {
+    TankContainer c{d.kind, nullptr, {}};
+    for (int i = 0; i < d.rowCount; ++i)
+        c.fields[size_t(d.rows[size_t(i)].slot)] = d.rows[size_t(i)].field;
+    addTankPicker(s, {c},
+                  {"Frame1",
+                   {480, 2145, 1620, 285},
+                   {2160, 2100, 2880, 375},
+                   {5160, 2100, 1860, 375},
+                   d.rows[size_t(d.rowCount - 1)].field});
+}
+
 // A screen kind built from a definition; the form name is the definition's own.
 template <class Kind, auto definition> void add(ScreenRegistry& r) {
-    r.add(QString::fromLatin1(definition().screen.form), [] { return new Kind(definition()); });
+    r.add(QString::fromLatin1(definition().screen.form), [] {
+        auto* s = new Kind(definition());
+        if constexpr (std::is_same_v<Kind, TreatmentScreen>)
+            offerTanks(s);
+        else if constexpr (std::is_same_v<Kind, CalculatorScreen>)
+            offerTanks(s, definition());
+        return s;
+    });
 }
 
 } // namespace
@@ -24,7 +61,11 @@ template <class Kind, auto definition> void add(ScreenRegistry& r) {
 // screens are declared.
 void registerForms() {
     auto& r = ScreenRegistry::instance();
-    r.add(QString::fromLatin1(homeScreen().form), createHome);
+    r.add(QString::fromLatin1(homeScreen().form), [] {
+        Screen* home = createHome();
+        offerTanksAndLog(home);
+        return home;
+    });
     add<CalculatorScreen, aquariumCalculator>(r);
     add<CalculatorScreen, roundPondCalculator>(r);
     add<CalculatorScreen, squarePondCalculator>(r);
@@ -67,6 +108,8 @@ void registerForms() {
     add<HelpScreen, contact>(r);
     add<HelpScreen, update>(r);
     add<ReadingScreen, references>(r);
+    r.add(QString::fromLatin1(TanksScreen::spec().form), [] { return new TanksScreen; });
+    r.add(QString::fromLatin1(LogScreen::spec().form), [] { return new LogScreen; });
 }
 
 } // namespace tarnovel

@@ -49,6 +49,7 @@ echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' '
 "$bin/tarnovel-bench-startup" --runs "$start_runs"
 "$bin/tarnovel-bench-switch" --switches "$switches" --presses "$presses"
 "$bin/tarnovel-bench-plan" --runs "$start_runs"
+"$bin/tarnovel-bench-log"
 
 if ((xvfb)) && command -v xvfb-run >/dev/null; then
     echo

@@ -300,8 +300,8 @@ void TestCalculators::tabOrder() {
     QFETCH(QString, form);
     Screen* s = open(form);
     const QStringList fields = measurementFields(form);
-    const QStringList expected = fields + QStringList{"GoButton"} + outputs.mid(0, 4) +
-                                 QStringList{"kg", "lit"} +
+    const QStringList expected = fields + QStringList{"cboTank", "cmdSaveTank", "GoButton"} +
+                                 outputs.mid(0, 4) + QStringList{"kg", "lit"} +
                                  QStringList{"m3", "qm", "ton", "mg", "BackButton"};
     // Tab stops from the first measurement round to it again.
     QStringList stops;

@@ -373,7 +373,7 @@ void TestCautions::pondSentence() {
     QTextDocument shown;
     shown.setHtml(label->text());
     const QStringList lines = tarnovel::withoutJoiners(shown.toPlainText()).split('\n');
-    const QString first = lines.first();
+    const QString& first = lines.first();
     QVERIFY2(first.startsWith(cautionWord + ": "), qPrintable(first));
     for (const QString& w : words)
         QVERIFY2(first.contains(w), qPrintable(w + " missing in: " + first));

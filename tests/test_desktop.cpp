@@ -146,10 +146,10 @@ void TestDesktop::tabFollowsTheScreen_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("ich") << "ich"
-                         << QStringList{"formalin",  "mala",     "mala_forma", "aquarium", "wide_ich",
-                                        "longg_ich", "high_ich", "qpond",      "cpond",    "GoButton",
-                                        "Command2",  "lit_ich",  "Text1",      "Text5",    "Text2",
-                                        "Text3",     "Text4"};
+                         << QStringList{"formalin",    "mala",     "mala_forma", "aquarium", "wide_ich",
+                                        "longg_ich",   "high_ich", "qpond",      "cpond",    "cboTank",
+                                        "cmdSaveTank", "GoButton", "Command2",   "lit_ich",  "Text1",
+                                        "Text5",       "Text2",    "Text3",      "Text4"};
     // Two columns of topic buttons are read row by row.
     QStringList home{"Command1",  "Command8",  "Command2",  "Command9",  "Command6",  "Command10",
                      "Command3",  "Command4",  "Command5",  "Command7",  "Command11", "Command12",
@@ -190,8 +190,8 @@ void TestDesktop::treatmentTabOrderReadsBlockByBlock() {
     const QStringList container{"aquarium", "wide_ich", "longg_ich", "high_ich", "qpond", "cpond"};
     const qsizetype first = order.indexOf("aquarium");
     QVERIFY(first >= 0);
-    const QStringList afterContainer{"GoButton", "Command2", "lit_ich"};
-    QCOMPARE(order.mid(first, container.size() + 3), container + afterContainer);
+    const QStringList afterContainer{"cboTank", "cmdSaveTank", "GoButton", "Command2", "lit_ich"};
+    QCOMPARE(order.mid(first, container.size() + afterContainer.size()), container + afterContainer);
 
     // Everything before the container block is a drug option of the drug frame.
     QWidget* drugFrame = s->control("Frame2");
@@ -202,7 +202,7 @@ void TestDesktop::treatmentTabOrderReadsBlockByBlock() {
     // After the volume come the advice frame's fields, top row first, each row left to right.
     QWidget* advice = s->control("Frame6");
     QPoint last(-1, -1);
-    for (const QString& name : order.mid(first + container.size() + 3)) {
+    for (const QString& name : order.mid(first + container.size() + afterContainer.size())) {
         QWidget* w = s->control(name);
         QVERIFY2(advice->isAncestorOf(w), qPrintable(name + " after the volume is not a dose field"));
         const QPoint at = w->mapTo(advice, QPoint(0, w->height() / 2));

@@ -198,7 +198,8 @@ void TestKeyboard::tabOrderOnIch() {
     }
     // The drug, the chosen container and its measurements, the buttons,
     // then the figures in reading order.
-    const QStringList expected{"formalin", "aquarium", "wide_ich", "longg_ich", "high_ich", "GoButton"};
+    const QStringList expected{"formalin", "aquarium", "wide_ich",    "longg_ich",
+                               "high_ich", "cboTank",  "cmdSaveTank", "GoButton"};
     QCOMPARE(order.mid(0, expected.size()), expected);
     QVERIFY(!order.contains("deep_ich"));
     QVERIFY(order.indexOf("lit_ich") > 0);
@@ -211,21 +212,22 @@ void TestKeyboard::tabFollowsTheChosenContainer_data() {
     QTest::addColumn<int>("downs"); // arrow presses from the aquarium option
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ich, aquarium") << "ich" << 0
-                                   << QStringList{"aquarium", "wide_ich", "longg_ich", "high_ich",
-                                                  "GoButton"};
+                                   << QStringList{"aquarium", "wide_ich",    "longg_ich", "high_ich",
+                                                  "cboTank",  "cmdSaveTank", "GoButton"};
     QTest::newRow("ich, square pond")
-        << "ich" << 1 << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich", "GoButton"};
-    QTest::newRow("ich, round pond") << "ich" << 2
-                                     << QStringList{"cpond", "radius_ich", "deep_ich", "GoButton"};
-    QTest::newRow("hith, round pond")
-        << "hith" << 2 << QStringList{"cpond", "radius_ich", "deep_ich", "GoButton"};
+        << "ich" << 1
+        << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich", "cboTank", "cmdSaveTank", "GoButton"};
+    QTest::newRow("ich, round pond") << "ich" << 2 << QStringList{"cpond",   "radius_ich",  "deep_ich",
+                                                                  "cboTank", "cmdSaveTank", "GoButton"};
+    QTest::newRow("hith, round pond") << "hith" << 2 << QStringList{"cpond",   "radius_ich",  "deep_ich",
+                                                                    "cboTank", "cmdSaveTank", "GoButton"};
     QTest::newRow("tb, square pond") << "tb" << 1
-                                     << QStringList{"qpond", "wide1_ich", "longg1_ich", "high1_ich",
-                                                    "GoButton"};
+                                     << QStringList{"qpond",   "wide1_ich",   "longg1_ich", "high1_ich",
+                                                    "cboTank", "cmdSaveTank", "GoButton"};
 }
 
 // The container is chosen with the arrow keys; Tab then goes through its own
-// fields and on to Analyze!, past the fields of the other containers, which
+// fields and the saved-tank picker on to Analyze!, past the fields of the other containers, which
 // a click still reaches.
 void TestKeyboard::tabFollowsTheChosenContainer() {
     QFETCH(QString, form);

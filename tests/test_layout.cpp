@@ -35,6 +35,8 @@ SizeRange designedClient(const QString& form) {
         return {649, 649, 518, 522}; // 9735 x 7770..7830
     if (form == "about" || form == "contact" || form == "update")
         return {397, 397, 206, 206}; // 5955 x 3090
+    if (form == "tanks" || form == "log")
+        return {720, 720, 520, 520}; // 10800 x 7800
     if (form == "air_bubble")
         return {703, 707, 608, 608}; // 10545..10605 x 9120
     return {703, 707, 670, 674};     // 10545..10605 x 10050..10110
@@ -142,7 +144,7 @@ private slots:
 };
 
 void TestLayout::everyFormIsRegistered() {
-    QCOMPARE(tarnovel::ScreenRegistry::instance().forms().size(), 43);
+    QCOMPARE(tarnovel::ScreenRegistry::instance().forms().size(), 45);
 }
 
 void TestLayout::clientSize() {

@@ -329,7 +329,7 @@ void TestNavigation::backReturnsToItsTopicButton() {
 
 void TestNavigation::oneInstancePerForm() {
     auto& registry = ScreenRegistry::instance();
-    QCOMPARE(registry.forms().size(), 43);
+    QCOMPARE(registry.forms().size(), 45);
     for (const QString& form : registry.forms()) {
         QPointer<Screen> first = registry.obtain(form);
         QVERIFY2(first, qPrintable(form));
@@ -692,8 +692,9 @@ void TestNavigation::fileMenu() {
 void TestNavigation::helpMenu() {
     Screen* home = open("home");
     const QList<QAction*> bar = home->menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
-    QMenu* help = bar.at(1)->menu();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.at(1)->menu()->objectName(), QString("mnuTreatment"));
+    QMenu* help = bar.at(2)->menu();
     QVERIFY(help);
     QCOMPARE(help->objectName(), QString("Menuhelp"));
     QCOMPARE(help->title(), QString("&Help"));

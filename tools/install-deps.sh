@@ -11,6 +11,8 @@ packages=(
     libthai-data libdatrie1-bin libthai-dev pkg-config
     # run: Qt's platform plugins, SVG pictures, Thai fonts and line breaking
     libqt6svg6 qt6-qpa-plugins fonts-thai-tlwg libthai0
+    # the keeper's tanks and treatment log: SQLite through Qt SQL
+    libqt6sql6-sqlite
     # printing, and the PDF printer and tools the printing tests use
     cups cups-client cups-bsd printer-driver-cups-pdf ghostscript poppler-utils
     # the Debian package target: CPack looks at the program with file

@@ -146,7 +146,7 @@ QString Cautions::note() const {
     if (!label_)
         return QString();
     const TextTable& texts = screen_->texts();
-    const QString text = selectedCaution();
+    QString text = selectedCaution();
     if (!pondOption_)
         return text;
     return texts.value(pondCautionKey(pondOption_)) + QLatin1Char('\n') + withoutLeadIn(text);

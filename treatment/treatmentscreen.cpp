@@ -9,7 +9,7 @@
 #include "shell/picturebox.h"
 #include "treatment/caution.h"
 #include "treatment/planwindow.h"
-#include "treatment/treatmentmenu.h"
+#include "shell/treatmentmenu.h"
 
 #include <QAbstractButton>
 #include <QAction>

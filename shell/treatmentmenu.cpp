@@ -1,4 +1,4 @@
-#include "treatment/treatmentmenu.h"
+#include "shell/treatmentmenu.h"
 
 #include "shell/texts.h"
 
@@ -12,7 +12,7 @@ QMenu* treatmentMenu(QMainWindow* window) {
     const QString name = QStringLiteral("mnuTreatment");
     if (auto* existing = window->menuBar()->findChild<QMenu*>(name))
         return existing;
-    static const TextTable common = TextTable::forScreen(QStringLiteral("plan"));
+    static const TextTable common = TextTable::forScreen(QStringLiteral("common"));
     auto* menu = new QMenu(withoutJoiners(common.value(name)), window->menuBar());
     menu->setObjectName(name);
     // After File, before Help where a screen has one.

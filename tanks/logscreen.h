@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/screen.h"
+#include "storage/store.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tarnovel {
+
+// The treatment log (form "log"): per tank, each started treatment's date,
+// disease, drug, product, amount and how many steps are done; under it its
+// steps, each ticked done with its time. Exported as CSV; an entry is
+// deleted only after a question.
+class LogScreen : public Screen {
+    Q_OBJECT
+public:
+    LogScreen();
+
+    static const ScreenSpec& spec();
+
+    // Writes the log as CSV to path, whole or not at all; false (the user
+    // told) when it could not be written.
+    bool exportCsv(const QString& path);
+
+public slots:
+    void exportCsvAsked();
+    void deleteEntry();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void reload();
+    void addSteps(QTreeWidgetItem* entry);
+    void stepTicked(QTreeWidgetItem* item, int column);
+    void showDone(QTreeWidgetItem* entry);
+    const storage::Treatment* entryOf(const QTreeWidgetItem* item) const;
+
+    QTreeWidget* tree_ = nullptr;
+    std::vector<storage::Treatment> log_;
+    bool loaded_ = false;
+};
+
+} // namespace tarnovel

@@ -1,0 +1,61 @@
+#include "tanks/storagemessages.h"
+
+#include "shell/texts.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace tarnovel {
+
+const TextTable& tankTexts() {
+    static const TextTable table = TextTable::forScreen(QStringLiteral("tanks"));
+    return table;
+}
+
+namespace {
+
+QString text(const char* key) {
+    return tankTexts().value(QString::fromLatin1(key));
+}
+
+void show(QWidget* parent, QMessageBox::Icon icon, const char* name, const QString& message) {
+    QMessageBox box(icon, text("tanks_title"), message, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
+    box.exec();
+}
+
+} // namespace
+
+bool reportStorage(QWidget* parent, const storage::Outcome& o) {
+    using storage::Problem;
+    if (!o.movedAside.isEmpty())
+        show(parent, QMessageBox::Warning, "storageMovedAside",
+             text("storageMovedAside").arg(QDir::toNativeSeparators(o.movedAside)));
+    const QString path = QDir::toNativeSeparators(storage::Store::user().path());
+    switch (o.problem) {
+    case Problem::None:
+        return true;
+    case Problem::ReadOnly:
+        show(parent, QMessageBox::Warning, "storageReadOnly", text("storageReadOnly").arg(path));
+        break;
+    case Problem::Full:
+        show(parent, QMessageBox::Warning, "storageFull", text("storageFull").arg(path));
+        break;
+    case Problem::Busy:
+        show(parent, QMessageBox::Warning, "storageBusy", text("storageBusy"));
+        break;
+    case Problem::Newer:
+        show(parent, QMessageBox::Warning, "storageNewer", text("storageNewer").arg(path));
+        break;
+    case Problem::Missing:
+        show(parent, QMessageBox::Information, "storageMissing", text("storageMissing"));
+        break;
+    case Problem::Other:
+        show(parent, QMessageBox::Warning, "storageOther",
+             text("storageOther") + QStringLiteral("\n\n") + o.detail);
+        break;
+    }
+    return false;
+}
+
+} // namespace tarnovel

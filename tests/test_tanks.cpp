@@ -1,0 +1,367 @@
+// The keeper's tanks and log on screen: the file is not opened at start,
+// a damaged one is told; tanks typed in, renamed and deleted after a
+// question; a screen filled from a saved tank gives the figures typing gives;
+// the log's steps ticked, exported and deleted after a question.
+#include "storage/store.h"
+#include "tanks/logscreen.h"
+#include "tests/screentest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace screentest;
+using tarnovel::Screen;
+using tarnovel::storage::Store;
+
+namespace {
+
+QString dataFolder() {
+    return QFileInfo(Store::userPath()).absolutePath();
+}
+
+std::vector<tarnovel::storage::Tank> savedTanks() {
+    std::vector<tarnovel::storage::Tank> tanks;
+    const auto o = Store::user().tanks(tanks);
+    if (!o.ok())
+        qWarning() << "tanks not read:" << o.detail;
+    return tanks;
+}
+
+void removeAllTanks() {
+    for (const auto& t : savedTanks())
+        Store::user().deleteTank(t.id);
+    std::vector<tarnovel::storage::Treatment> log;
+    Store::user().treatments(log);
+    for (const auto& t : log)
+        Store::user().deleteTreatment(t.id);
+}
+
+// Answers the next name question by typing the name and Enter.
+void answerName(const QString& name) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto* field = dialog->findChild<QLineEdit*>();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        keys(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    timer->start(10);
+}
+
+// A calculator's measurement fields in the order of a tank's measurements.
+QStringList calculatorFields(const QString& form) {
+    if (form == "circle_cal")
+        return {"radius", "deep"};
+    return {"wide", "longg", "high"};
+}
+
+} // namespace
+
+class TestTanks : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        setUp();
+        QDir(dataFolder()).removeRecursively();
+    }
+    void cleanup() { closeAll(); }
+    void notOpenedUntilUsed();
+    void damagedFileIsTold();
+    void treatmentMenu_data();
+    void treatmentMenu();
+    void tanksTypedRenamedDeleted();
+    void badTemperatureSavesNothing();
+    void fillFromATank_data();
+    void fillFromATank();
+    void logTickExportDelete();
+};
+
+void TestTanks::notOpenedUntilUsed() {
+    open("home");
+    Screen* ich = open("ich");
+    QApplication::processEvents();
+    QVERIFY(!QFile::exists(Store::userPath()));
+    // Going to the tank box is a use.
+    ich->control<QComboBox>("cboTank")->setFocus();
+    QApplication::processEvents();
+    QVERIFY(QFile::exists(Store::userPath()));
+}
+
+void TestTanks::damagedFileIsTold() {
+    // Closed and damaged behind the program's back, as a disk fault leaves it.
+    Store::user().~Store();
+    new (&Store::user()) Store(Store::userPath());
+    for (const char* journal : {"", "-wal", "-shm"})
+        QFile::remove(Store::userPath() + journal);
+    {
+        QFile f(Store::userPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database at all, but a note about fish\n");
+    }
+    BoxWatcher boxes(QMessageBox::Ok);
+    open("tanks");
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.names(), QStringList{"storageMovedAside"});
+    const QStringList aside = QDir(dataFolder()).entryList({"*damaged*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(aside[0].contains(QDate::currentDate().toString(Qt::ISODate)));
+    const QString text = boxes.texts().value(0);
+    QVERIFY2(text.contains(QDir(dataFolder()).filePath(aside[0])), qPrintable(text));
+    // Thai first, then English.
+    QVERIFY(text.indexOf(QStringLiteral("เสียหาย")) < text.indexOf(QStringLiteral("damaged")));
+    QVERIFY(savedTanks().empty());
+}
+
+void TestTanks::treatmentMenu_data() {
+    QTest::addColumn<QString>("form");
+    QTest::newRow("home") << "home";
+    QTest::newRow("ich") << "ich";
+    QTest::newRow("tb") << "tb";
+    QTest::newRow("hith") << "hith";
+}
+
+void TestTanks::treatmentMenu() {
+    QFETCH(QString, form);
+    Screen* s = open(form);
+    auto* menu = s->menuBar()->findChild<QMenu*>("mnuTreatment");
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("การรักษา"));
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (a->objectName() != "mnuPlan") // a screen with drugs plans its treatment first
+            items << a->objectName() + "=" + a->text();
+    QCOMPARE(items, (QStringList{"mnuTanks=ถังและบ่อของฉัน…", "mnuLog=บันทึกการรักษา…"}));
+    menu->findChild<QAction*>("mnuLog")->trigger();
+    QVERIFY(openScreens().contains("log"));
+    menu->findChild<QAction*>("mnuTanks")->trigger();
+    QVERIFY(openScreens().contains("tanks"));
+    // The screen it was opened from stays.
+    QVERIFY(openScreens().contains(form));
+}
+
+void TestTanks::tanksTypedRenamedDeleted() {
+    removeAllTanks();
+    Screen* s = open("tanks");
+    type(s, "txtName", "บ่อ \"ใหญ่\", หน้าบ้าน");
+    auto* kind = s->control<QComboBox>("cboKind");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down); // square pond
+    type(s, "txtM1", "2");
+    type(s, "txtM2", "3,5");
+    type(s, "txtM3", "0.8");
+    type(s, "txtTemperature", "29");
+    QTest::keyClick(s->control("chkPlants"), Qt::Key_Space);
+    QTest::keyClick(s->control("chkUv"), Qt::Key_Space);
+    press(s, "cmdAdd");
+    auto tanks = savedTanks();
+    QCOMPARE(tanks.size(), size_t(1));
+    QCOMPARE(tanks[0].name, QStringLiteral("บ่อ \"ใหญ่\", หน้าบ้าน"));
+    QCOMPARE(tanks[0].kind, tarnovel::ContainerKind::SquarePond);
+    QCOMPARE(tanks[0].measurements, (QStringList{"2", "3,5", "0.8"}));
+    QCOMPARE(tanks[0].conditions.temperature, std::optional<double>(29));
+    QVERIFY(tanks[0].conditions.livePlants && tanks[0].conditions.uvOrOzone);
+    QVERIFY(!tanks[0].conditions.scaleless && !tanks[0].conditions.activatedCarbon);
+    QCOMPARE(s->control<QTreeWidget>("tblTanks")->topLevelItemCount(), 1);
+
+    type(s, "txtName", "บ่อปลาคาร์ป");
+    press(s, "cmdSave");
+    tanks = savedTanks();
+    QCOMPARE(tanks.size(), size_t(1));
+    QCOMPARE(tanks[0].name, QStringLiteral("บ่อปลาคาร์ป"));
+    QCOMPARE(tanks[0].measurements, (QStringList{"2", "3,5", "0.8"}));
+
+    {
+        BoxWatcher no(QMessageBox::No);
+        press(s, "cmdDelete");
+        QCOMPARE(no.names(), QStringList{"confirmDelete"});
+        QVERIFY(no.texts()[0].contains("บ่อปลาคาร์ป"));
+    }
+    QCOMPARE(savedTanks().size(), size_t(1));
+    {
+        BoxWatcher yes(QMessageBox::Yes);
+        press(s, "cmdDelete");
+        QCOMPARE(yes.names(), QStringList{"confirmDelete"});
+    }
+    QVERIFY(savedTanks().empty());
+    QCOMPARE(s->control<QTreeWidget>("tblTanks")->topLevelItemCount(), 0);
+}
+
+void TestTanks::badTemperatureSavesNothing() {
+    removeAllTanks();
+    Screen* s = open("tanks");
+    type(s, "txtName", "ตู้");
+    type(s, "txtTemperature", "ร้อน");
+    BoxWatcher boxes(QMessageBox::Ok);
+    press(s, "cmdAdd");
+    QCOMPARE(boxes.names(), QStringList{"badTemperature"});
+    QVERIFY(savedTanks().empty());
+    QCOMPARE(s->focusWidget(), s->control("txtTemperature"));
+    type(s, "txtName", "");
+    press(s, "cmdAdd");
+    QCOMPARE(boxes.names(), (QStringList{"badTemperature", "noName"}));
+    QVERIFY(savedTanks().empty());
+}
+
+void TestTanks::fillFromATank_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("container"); // empty on a calculator
+    QTest::addColumn<QString>("other");     // chosen before filling
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("ich aquarium") << "ich"
+                                  << "aquarium"
+                                  << "cpond" << QStringList{"24", "48", "20"};
+    QTest::newRow("ich square pond") << "ich"
+                                     << "qpond"
+                                     << "aquarium" << QStringList{"2", "3", "0.8"};
+    QTest::newRow("hebpla round pond") << "hebpla"
+                                       << "cpond"
+                                       << "qpond" << QStringList{"1.5", "0.6"};
+    QTest::newRow("mucus comma") << "mucus"
+                                 << "aquarium"
+                                 << "qpond" << QStringList{"24", "1,5", "20"};
+    QTest::newRow("aquarium calculator") << "aquarium_cal"
+                                         << ""
+                                         << "" << QStringList{"24", "48", "20"};
+    QTest::newRow("square pond calculator") << "qpond_cal"
+                                            << ""
+                                            << "" << QStringList{"2", "3", "0.8"};
+    QTest::newRow("round pond calculator") << "circle_cal"
+                                           << ""
+                                           << "" << QStringList{"1.5", "0.6"};
+}
+
+void TestTanks::fillFromATank() {
+    QFETCH(QString, form);
+    QFETCH(QString, container);
+    QFETCH(QString, other);
+    QFETCH(QStringList, values);
+    removeAllTanks();
+    const QStringList fields = container.isEmpty() ? calculatorFields(form) : containerFields(container);
+
+    // Typed, pressed, then saved as a tank.
+    Screen* s = open(form);
+    if (!container.isEmpty())
+        choose(s, container);
+    for (int i = 0; i < values.size(); ++i)
+        type(s, fields[i], values[i]);
+    BoxWatcher boxes(QMessageBox::Ok);
+    press(s, "GoButton");
+    const auto typed = fieldTexts(s);
+    answerName("ตู้ทดลอง");
+    press(s, "cmdSaveTank");
+    const auto tanks = savedTanks();
+    QCOMPARE(tanks.size(), size_t(1));
+    QCOMPARE(tanks[0].name, QStringLiteral("ตู้ทดลอง"));
+    QCOMPARE(tanks[0].measurements, values);
+    closeAll();
+
+    // A fresh screen filled from the tank in one step, nothing pressed.
+    s = open(form);
+    if (!other.isEmpty())
+        choose(s, other);
+    const auto before = fieldTexts(s);
+    auto* box = s->control<QComboBox>("cboTank");
+    box->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(box->count(), 2);
+    QTest::keyClick(box, Qt::Key_Down);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(text(s, fields[i]), values[i]);
+    if (!container.isEmpty())
+        QVERIFY(s->control<QRadioButton>(container)->isChecked());
+    for (const QString& result : {"lit_ich", "lit", "Text1"})
+        if (field(s, result))
+            QCOMPARE(text(s, result), before.value(result));
+    press(s, "GoButton");
+    QCOMPARE(fieldTexts(s), typed);
+    QCOMPARE(boxes.names(), QStringList());
+}
+
+void TestTanks::logTickExportDelete() {
+    removeAllTanks();
+    tarnovel::storage::Tank tank;
+    tank.name = "ตู้ \"หน้าบ้าน\", ซ้าย";
+    tank.measurements = {"24", "48", "20"};
+    QVERIFY(Store::user().addTank(tank).ok());
+    const QDateTime start(QDate(2026, 12, 13), QTime(9, 0));
+    tarnovel::storage::Treatment t{0,
+                                   tank.id,
+                                   tank.name,
+                                   start,
+                                   "ich",
+                                   "โรคจุดขาว",
+                                   "formalin",
+                                   "Formalin (37-40%)",
+                                   "ฟอร์มาลิน 37%",
+                                   "73.728",
+                                   {"11.0592 CC", "14.7456 CC"},
+                                   {}};
+    t.steps.push_back({0, start, true, "แช่ยา 1 ชั่วโมง", "11.1 มล.", {}});
+    t.steps.push_back({0, start.addDays(1), false, "ตรวจอาการ", {}, {}, false});
+    QVERIFY(Store::user().startTreatment(t).ok());
+
+    Screen* s = open("log");
+    auto* tree = s->control<QTreeWidget>("tblLog");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* entry = tree->topLevelItem(0)->child(0);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(1), QStringLiteral("โรคจุดขาว"));
+    QCOMPARE(entry->text(3), QStringLiteral("ฟอร์มาลิน 37%"));
+    tree->setFocus();
+    tree->setCurrentItem(entry);
+    QTest::keyClick(tree, Qt::Key_Right); // opens the entry
+    QCOMPARE(entry->childCount(), 2);
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->currentItem(), entry->child(0));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QTest::keyClick(tree, Qt::Key_Space);
+    std::vector<tarnovel::storage::Treatment> log;
+    QVERIFY(Store::user().treatments(log).ok());
+    QVERIFY(log[0].steps[0].done.isValid() && log[0].steps[0].done >= before);
+    QVERIFY(!log[0].steps[1].done.isValid());
+    QVERIFY(entry->child(0)->text(5).contains(tarnovel::storage::localText(log[0].steps[0].done)));
+
+    // The CSV appears whole, or not at all.
+    QTemporaryDir dir;
+    auto* screen = qobject_cast<tarnovel::LogScreen*>(s);
+    QVERIFY(screen->exportCsv(dir.filePath("log.csv")));
+    QFile csv(dir.filePath("log.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.contains("\"ตู้ \"\"หน้าบ้าน\"\", ซ้าย\""));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.csv"});
+    {
+        BoxWatcher boxes(QMessageBox::Ok);
+        QVERIFY(!screen->exportCsv(dir.filePath("no such folder/log.csv")));
+        QCOMPARE(boxes.names(), QStringList{"csvFailed"});
+    }
+
+    tree->setCurrentItem(entry);
+    {
+        BoxWatcher no(QMessageBox::No);
+        press(s, "cmdDeleteEntry");
+        QCOMPARE(no.names(), QStringList{"confirmDeleteEntry"});
+    }
+    QVERIFY(Store::user().treatments(log).ok());
+    QCOMPARE(log.size(), size_t(1));
+    {
+        BoxWatcher yes(QMessageBox::Yes);
+        press(s, "cmdDeleteEntry");
+    }
+    QVERIFY(Store::user().treatments(log).ok());
+    QVERIFY(log.empty());
+    QCOMPARE(tree->topLevelItemCount(), 0);
+}
+
+QTEST_MAIN(TestTanks)
+#include "test_tanks.moc"
