@@ -62,7 +62,7 @@ LogScreen::LogScreen()
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->header()->setStretchLastSection(true);
     // Fixed widths: measuring ten thousand rows would hold up the window.
-    for (const auto [column, width] :
+    for (const auto& [column, width] :
          {std::pair{When, 2100}, {What, 2400}, {Drug, 1500}, {Product, 1500}, {Amount, 1200}})
         tree_->setColumnWidth(column, px(width));
     // Steps are made when their entry is first opened: ten thousand entries

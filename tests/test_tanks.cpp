@@ -278,7 +278,7 @@ void TestTanks::fillFromATank() {
         QCOMPARE(text(s, fields[i]), values[i]);
     if (!container.isEmpty())
         QVERIFY(s->control<QRadioButton>(container)->isChecked());
-    for (const QString& result : {"lit_ich", "lit", "Text1"})
+    for (const char* result : {"lit_ich", "lit", "Text1"})
         if (field(s, result))
             QCOMPARE(text(s, result), before.value(result));
     press(s, "GoButton");
