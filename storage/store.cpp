@@ -311,7 +311,7 @@ Outcome Store::commit() {
 
 // One user action, one transaction, opening the file first if need be.
 template <class F> Outcome Store::run(bool write, F&& body) {
-    const Outcome opened = open();
+    Outcome opened = open();
     if (!opened.ok())
         return opened;
     Outcome o = begin(write);
@@ -495,8 +495,7 @@ Outcome Store::startTreatment(Treatment& t) {
         QSqlQuery s(db);
         s.prepare(QStringLiteral("INSERT INTO steps (treatment_id, due, timed, dose, action, amount, done)"
                                  " VALUES (:treatment, :due, :timed, :dose, :action, :amount, :done)"));
-        for (size_t i = 0; i < t.steps.size(); ++i) {
-            const Step& step = t.steps[i];
+        for (const Step& step : t.steps) {
             s.bindValue(QStringLiteral(":treatment"), id);
             s.bindValue(QStringLiteral(":due"), step.due.isValid() ? step.due.toSecsSinceEpoch() : qint64(0));
             s.bindValue(QStringLiteral(":timed"), int(step.timed));

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
-    const QString mode = args[1];
+    const QString& mode = args[1];
     if (mode == QLatin1String("readonly") && geteuid() == 0 && setuid(65534) != 0)
         return 3;
     Store store(args[2]);
