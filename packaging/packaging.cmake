@@ -84,8 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # which reads the style's group box picture. What is loaded at run time or
 # only looked up by name is set here: libthai breaks Thai lines, libcups is
 # opened at the first print, and the screens are designed for the fonts of
-# fonts-thai-tlwg.
-set(tarnovel_runtime_depends "fonts-thai-tlwg, libthai0, libcups2")
+# fonts-thai-tlwg. Qt SQL finds its SQLite driver, which keeps the tanks and
+# the treatment log, as a plugin at run time.
+set(tarnovel_runtime_depends "fonts-thai-tlwg, libthai0, libcups2, libqt6sql6-sqlite")
 find_program(TARNOVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TARNOVEL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -93,6 +94,6 @@ if(TARNOVEL_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), libpng16-16, ${tarnovel_runtime_depends}")
+libqt6printsupport6 (>= 6.4), libqt6sql6 (>= 6.4), libpng16-16, ${tarnovel_runtime_depends}")
 endif()
 include(CPack)

@@ -7,9 +7,9 @@
 #include "shell/heading.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
+#include "shell/treatmentmenu.h"
 #include "treatment/caution.h"
 #include "treatment/planwindow.h"
-#include "shell/treatmentmenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
