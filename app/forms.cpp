@@ -108,8 +108,8 @@ void registerForms() {
     add<HelpScreen, contact>(r);
     add<HelpScreen, update>(r);
     add<ReadingScreen, references>(r);
-    r.add(QString::fromLatin1(TanksScreen::spec().form), [] { return new TanksScreen; });
-    r.add(QString::fromLatin1(LogScreen::spec().form), [] { return new LogScreen; });
+    r.add(QString::fromLatin1(TanksScreen::screenSpec().form), [] { return new TanksScreen; });
+    r.add(QString::fromLatin1(LogScreen::screenSpec().form), [] { return new LogScreen; });
 }
 
 } // namespace tarnovel

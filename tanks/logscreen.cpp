@@ -35,13 +35,13 @@ QString shown(const QDateTime& t, bool timed = true) {
 
 } // namespace
 
-const ScreenSpec& LogScreen::spec() {
+const ScreenSpec& LogScreen::screenSpec() {
     static constexpr ScreenSpec s{"log", "Treatment Log", 10800, 7800, {}};
     return s;
 }
 
 LogScreen::LogScreen()
-    : Screen(spec()) {
+    : Screen(screenSpec()) {
     static const Control frame[] = {{Kind::Frame, "Frame1", nullptr, {120, 0, 10560, 7680}}};
     build(frame);
     auto* frame1 = control<QGroupBox>(QStringLiteral("Frame1"));

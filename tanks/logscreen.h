@@ -17,7 +17,7 @@ class LogScreen : public Screen {
 public:
     LogScreen();
 
-    static const ScreenSpec& spec();
+    static const ScreenSpec& screenSpec();
 
     // Writes the log as CSV to path, whole or not at all; false (the user
     // told) when it could not be written.

@@ -93,13 +93,13 @@ QString plain(const QString& s) {
 
 } // namespace
 
-const ScreenSpec& TanksScreen::spec() {
+const ScreenSpec& TanksScreen::screenSpec() {
     static constexpr ScreenSpec s{"tanks", "My Tanks", 10800, 7800, {}};
     return s;
 }
 
 TanksScreen::TanksScreen()
-    : Screen(spec()) {
+    : Screen(screenSpec()) {
     build(tanksLayout());
     makeHeading(control<QGroupBox>(QStringLiteral("Frame1")));
     QWidget* frame1 = control(QStringLiteral("Frame1"));

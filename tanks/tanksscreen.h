@@ -18,7 +18,7 @@ class TanksScreen : public Screen {
 public:
     TanksScreen();
 
-    static const ScreenSpec& spec();
+    static const ScreenSpec& screenSpec();
 
 public slots:
     void addTank();
