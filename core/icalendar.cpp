@@ -44,7 +44,12 @@ std::string utc(const UtcTime& t) {
            twoDigits(t.second) + "Z";
 }
 
-// The local time so many minutes later, across days, months and years.
+void add(std::string& out, std::string_view line) {
+    out += folded(line);
+}
+
+} // namespace
+
 LocalTime later(const LocalTime& t, int minutes) {
     using namespace std::chrono;
     const sys_days day = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
@@ -58,12 +63,6 @@ LocalTime later(const LocalTime& t, int minutes) {
             static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(inDay / 60),
             static_cast<int>(inDay % 60)};
 }
-
-void add(std::string& out, std::string_view line) {
-    out += folded(line);
-}
-
-} // namespace
 
 std::string escaped(std::string_view text) {
     std::string out;

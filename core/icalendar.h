@@ -11,6 +11,9 @@ struct LocalTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0;
 };
 
+// The local time so many minutes later, across days, months and years.
+LocalTime later(const LocalTime& t, int minutes);
+
 // A moment in UTC, to the second: when the file was written.
 struct UtcTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;

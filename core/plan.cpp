@@ -21,21 +21,6 @@ int clampTo(Range r, int chosen) {
     return std::clamp(chosen, r.low, r.high);
 }
 
-// The local time so many minutes after t.
-icalendar::LocalTime after(const icalendar::LocalTime& t, int minutes) {
-    using namespace std::chrono;
-    const sys_days d = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
-                                      std::chrono::day{static_cast<unsigned>(t.day)}};
-    const sys_time<std::chrono::minutes> then =
-        d + hours{t.hour} + std::chrono::minutes{t.minute} + std::chrono::minutes{minutes};
-    const sys_days thenDay = floor<days>(then);
-    const year_month_day ymd{thenDay};
-    const auto inDay = duration_cast<std::chrono::minutes>(then - thenDay).count();
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(inDay / 60),
-            static_cast<int>(inDay % 60)};
-}
-
 const char* drugKey(Substance s) {
     switch (s) {
     case Substance::Formalin:
@@ -168,7 +153,12 @@ Plan make(const Input& in, const Phrases& p) {
         for (const Timed& t : timed)
             if (t.offset == offset && t.step.kind == StepKind::WaterChange)
                 return;
-        Step s{StepKind::WaterChange, after(in.start, offset), 0, conditional, fill(p, "step_water"), {}};
+        Step s{StepKind::WaterChange,
+               icalendar::later(in.start, offset),
+               0,
+               conditional,
+               fill(p, "step_water"),
+               {}};
         timed.push_back({offset, s});
     };
 
@@ -199,7 +189,7 @@ Plan make(const Input& in, const Phrases& p) {
             water(offset, conditional);
         Step s{
             c.kind == CourseKind::InFeed ? StepKind::Feed : StepKind::Dose,
-            after(in.start, offset),
+            icalendar::later(in.start, offset),
             bath,
             conditional,
             fill(p, doseKey,
@@ -217,7 +207,7 @@ Plan make(const Input& in, const Phrases& p) {
         if (bath > 0 && (c.water == WaterChange::AfterEachBath || c.water == WaterChange::Daily)) {
             if (c.kind == CourseKind::ContainerDisinfection)
                 timed.push_back({offset + bath, Step{StepKind::Drain,
-                                                     after(in.start, offset + bath),
+                                                     icalendar::later(in.start, offset + bath),
                                                      0,
                                                      conditional,
                                                      fill(p, "step_drain"),
@@ -269,7 +259,7 @@ Plan make(const Input& in, const Phrases& p) {
             text += " " + fill(p, c.intervalDays.low == 2 && !c.count.given()
                                       ? "step_until_better_every_other_day"
                                       : "step_until_better");
-        icalendar::LocalTime when = after(in.start, checkDay * day);
+        icalendar::LocalTime when = icalendar::later(in.start, checkDay * day);
         Step s{StepKind::Check, when, 0, false, text, {}};
         Timed t{checkDay * day, s};
         auto at = std::find_if(timed.begin(), timed.end(), [&](const Timed& x) {
