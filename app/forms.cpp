@@ -2,9 +2,9 @@
 
 #include "app/home.h"
 #include "calculators/calculator.h"
+#include "pages/helpscreens.h"
 #include "pages/infoscreen.h"
 #include "pages/pagedefinitions.h"
-#include "shell/helpscreens.h"
 #include "shell/registry.h"
 #include "tanks/logscreen.h"
 #include "tanks/tankpicker.h"

@@ -1,7 +1,7 @@
 #include "app/forms.h"
 #include "shell/appearance.h"
-#include "shell/breakdictionary.h"
 #include "shell/navigation.h"
+#include "text/breakdictionary.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
 #include "shell/appearance.h"
-#include "shell/breakdictionary.h"
 #include "shell/navigation.h"
+#include "text/breakdictionary.h"
 
 #include <QApplication>
 

@@ -13,10 +13,10 @@
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
 #include "shell/appearance.h"
-#include "shell/breakdictionary.h"
 #include "shell/navigation.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
+#include "text/breakdictionary.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "calculators/calculator.h"
 
-#include "shell/access.h"
+#include "access/access.h"
 #include "shell/fields.h"
-#include "shell/summary.h"
+#include "text/summary.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

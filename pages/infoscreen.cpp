@@ -1,7 +1,7 @@
 #include "pages/infoscreen.h"
 
-#include "shell/heading.h"
-#include "shell/picturebox.h"
+#include "look/heading.h"
+#include "look/picturebox.h"
 
 #include <QGroupBox>
 #include <QLabel>

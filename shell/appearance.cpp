@@ -1,8 +1,8 @@
 #include "shell/appearance.h"
 
-#include "shell/access.h"
-#include "shell/picturebox.h"
-#include "shell/twips.h"
+#include "access/access.h"
+#include "look/picturebox.h"
+#include "look/twips.h"
 
 #include <QApplication>
 #include <QFont>

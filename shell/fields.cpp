@@ -1,10 +1,10 @@
 #include "shell/fields.h"
 
 #include "core/measurement.h"
+#include "look/twips.h"
 #include "shell/appearance.h"
 #include "shell/messages.h"
-#include "shell/texts.h"
-#include "shell/twips.h"
+#include "text/texts.h"
 
 #include <QApplication>
 #include <QEvent>

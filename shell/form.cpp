@@ -1,8 +1,8 @@
 #include "shell/form.h"
 
-#include "shell/access.h"
+#include "access/access.h"
+#include "look/picturebox.h"
 #include "shell/appearance.h"
-#include "shell/picturebox.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/texts.h"
-#include "shell/twips.h"
+#include "look/twips.h"
+#include "text/texts.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "shell/messages.h"
 
 #include "shell/navigation.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

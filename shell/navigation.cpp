@@ -1,6 +1,6 @@
 #include "shell/navigation.h"
 
-#include "shell/access.h"
+#include "access/access.h"
 #include "shell/clickguard.h"
 #include "shell/registry.h"
 #include "shell/screen.h"

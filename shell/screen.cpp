@@ -1,8 +1,8 @@
 #include "shell/screen.h"
 
+#include "page/printing.h"
 #include "shell/appearance.h"
 #include "shell/navigation.h"
-#include "shell/printing.h"
 
 #include <QAbstractButton>
 #include <QAction>

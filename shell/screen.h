@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/form.h"
-#include "shell/summary.h"
-#include "shell/texts.h"
+#include "text/summary.h"
+#include "text/texts.h"
 
 #include <QMainWindow>
 

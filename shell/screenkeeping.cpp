@@ -1,5 +1,5 @@
 // Keeping a result: Save as PDF and Copy result, on every screen.
-#include "shell/savepdf.h"
+#include "page/savepdf.h"
 #include "shell/screen.h"
 
 #include <QAction>

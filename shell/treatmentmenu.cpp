@@ -1,6 +1,6 @@
 #include "shell/treatmentmenu.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "tanks/logscreen.h"
 
-#include "shell/access.h"
-#include "shell/heading.h"
+#include "access/access.h"
+#include "look/heading.h"
 #include "storage/csv.h"
 #include "tanks/storagemessages.h"
 

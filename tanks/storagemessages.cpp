@@ -1,6 +1,6 @@
 #include "tanks/storagemessages.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QDir>
 #include <QMessageBox>

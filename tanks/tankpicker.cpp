@@ -1,6 +1,6 @@
 #include "tanks/tankpicker.h"
 
-#include "shell/access.h"
+#include "access/access.h"
 #include "shell/screen.h"
 #include "storage/store.h"
 #include "tanks/storagemessages.h"

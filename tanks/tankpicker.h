@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/volume.h"
-#include "shell/twips.h"
+#include "look/twips.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tanks/treatmentmenu.h"
 
 #include "shell/navigation.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 #include "shell/treatmentmenu.h"
 #include "tanks/storagemessages.h"
 

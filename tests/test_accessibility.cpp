@@ -1,9 +1,9 @@
 // What a screen reader hears: every control a user can reach or look at has
 // a name, read through Qt's accessibility interface as an assistive tool would.
-#include "shell/lineeditaccess.h"
-#include "shell/picturebox.h"
-#include "shell/texts.h"
+#include "access/lineeditaccess.h"
+#include "look/picturebox.h"
 #include "tests/screentest.h"
+#include "text/texts.h"
 
 #include <QAccessible>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // Every picture and icon a screen shows resolves to a drawn image of its
 // designed size, and every artwork file is credited with its licence.
-#include "shell/picturebox.h"
-#include "shell/styleimages.h"
+#include "look/picturebox.h"
+#include "look/styleimages.h"
 #include "tests/screentest.h"
 
 #include <QDirIterator>

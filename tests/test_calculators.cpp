@@ -2,8 +2,8 @@
 // measurement raises, the designed layout and initial state, and the keyboard.
 #include "tests/screentest.h"
 
-#include "shell/picturebox.h"
-#include "shell/twips.h"
+#include "look/picturebox.h"
+#include "look/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

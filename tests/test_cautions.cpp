@@ -4,9 +4,9 @@
 // short bath has just been computed for one. And the dose-references screen.
 #include "tests/screentest.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
-#include "shell/picturebox.h"
+#include "look/picturebox.h"
 
 #include <QAccessible>
 #include <QAction>

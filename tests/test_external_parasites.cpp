@@ -1,7 +1,7 @@
 // The external-parasite screens: every drug for every container kind, the
 // order of a press, bad input, and texts that fit their places.
-#include "shell/texts.h"
 #include "tests/dosetable.h"
+#include "text/texts.h"
 
 #include <QGroupBox>
 #include <QLabel>

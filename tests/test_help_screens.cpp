@@ -3,7 +3,7 @@
 // references read line by line. Escape closes every Help screen.
 #include "tests/screentest.h"
 
-#include "shell/picturebox.h"
+#include "look/picturebox.h"
 
 #include <QAccessible>
 #include <QAction>

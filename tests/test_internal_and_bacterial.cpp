@@ -1,7 +1,7 @@
 // Hole in the head, body smudge, body wound, fin rot and stomach swell: every
 // drug for every container kind, with the figures worked out by hand.
-#include "shell/texts.h"
 #include "tests/dosetable.h"
+#include "text/texts.h"
 
 #include <QGroupBox>
 

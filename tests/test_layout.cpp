@@ -4,9 +4,9 @@
 // lengths are only known once the fonts have laid them out.
 #include "tests/screentest.h"
 
+#include "look/picturebox.h"
+#include "look/twips.h"
 #include "shell/appearance.h"
-#include "shell/picturebox.h"
-#include "shell/twips.h"
 
 #include <QGroupBox>
 #include <QImage>

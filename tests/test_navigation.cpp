@@ -2,9 +2,9 @@
 // screens and the rule that ends the program.
 #include "tests/screentest.h"
 
+#include "look/twips.h"
 #include "shell/navigation.h"
-#include "shell/texts.h"
-#include "shell/twips.h"
+#include "text/texts.h"
 
 #include <QAction>
 #include <QGroupBox>

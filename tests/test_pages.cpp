@@ -1,9 +1,9 @@
 // The twenty reading pages: how each is reached and left, what its text
 // says, that the text fits where it stands, and the volume of tb and dropsy.
+#include "look/picturebox.h"
 #include "pages/infoscreen.h"
-#include "shell/picturebox.h"
-#include "shell/texts.h"
 #include "tests/screentest.h"
+#include "text/texts.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

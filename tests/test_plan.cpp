@@ -5,7 +5,7 @@
 // calendar libraries read alike.
 #include "tests/screentest.h"
 
-#include "shell/savepdf.h"
+#include "page/savepdf.h"
 #include "treatment/planwindow.h"
 
 #include <QCheckBox>

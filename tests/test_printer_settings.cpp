@@ -1,6 +1,6 @@
 // The default printer the user's settings name, found in the order CUPS
 // looks: LPDEST, PRINTER, ~/.cups/lpoptions, the system's lpoptions.
-#include "shell/printersettings.h"
+#include "page/printersettings.h"
 
 #include <QDir>
 #include <QFile>

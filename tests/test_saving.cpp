@@ -3,9 +3,9 @@
 // cannot be done leaves the screen and the folder as they were.
 #include "tests/screentest.h"
 
-#include "shell/savepdf.h"
-#include "shell/texts.h"
-#include "shell/textwithoutjoiners.h"
+#include "page/savepdf.h"
+#include "page/textwithoutjoiners.h"
+#include "text/texts.h"
 
 #include <QAccessible>
 #include <QAction>

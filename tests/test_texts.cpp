@@ -1,6 +1,6 @@
 // Reading the screens' text files: which lines start an entry, and what an
 // entry's value is.
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QDir>
 #include <QFile>

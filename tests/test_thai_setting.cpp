@@ -2,8 +2,8 @@
 // sentence, and dose figures that stay readable.
 #include "shell/appearance.h"
 #include "shell/registry.h"
-#include "shell/texts.h"
 #include "tests/screentest.h"
+#include "text/texts.h"
 #include "treatment/diseases.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "shell/form.h"
 #include "shell/navigation.h"
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "treatment/planwindow.h"
 
 #include "core/measurement.h"
-#include "shell/printing.h"
-#include "shell/savepdf.h"
+#include "page/printing.h"
+#include "page/savepdf.h"
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 

@@ -1,7 +1,7 @@
 // The note Copy result puts on the clipboard, read from the definition and
 // the screen as it stands: what the user sees, in the order a keeper reads it.
 #include "shell/fields.h"
-#include "shell/summary.h"
+#include "text/summary.h"
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 

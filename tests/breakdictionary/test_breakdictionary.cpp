@@ -1,5 +1,5 @@
-#include "shell/breakdictionary.h"
-#include "shell/texts.h"
+#include "text/breakdictionary.h"
+#include "text/texts.h"
 
 #include <QDir>
 #include <QTextBoundaryFinder>

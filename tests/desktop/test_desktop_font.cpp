@@ -2,8 +2,8 @@
 // GNOME or Xfce desktop hands it to any Qt program: GTK's settings read by
 // Qt's GTK platform theme. Larger text makes every screen larger, and the
 // window still stays on the screen.
+#include "look/twips.h"
 #include "shell/navigation.h"
-#include "shell/twips.h"
 #include "tests/desktop/xsession.h"
 #include "tests/screentest.h"
 

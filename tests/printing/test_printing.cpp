@@ -4,7 +4,7 @@
 // user while the screen stays as it was.
 #include "tests/screentest.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QAction>
 #include <QApplication>

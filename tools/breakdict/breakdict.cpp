@@ -9,7 +9,7 @@
 // The texts are read as the screens get them (through TextTable); --scan adds
 // the Thai of other files, such as sources holding message texts. The result
 // is DIR/thbrk.tri, replaced only once it is complete.
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/lineeditaccess.h"
+#include "access/lineeditaccess.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>

@@ -1,4 +1,4 @@
-#include "shell/styleimages.h"
+#include "look/styleimages.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "shell/access.h"
+#include "access/access.h"
 
-#include "shell/lineeditaccess.h"
-#include "shell/picturebox.h"
-#include "shell/styleimages.h"
+#include "access/lineeditaccess.h"
+#include "look/picturebox.h"
+#include "look/styleimages.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
-#include "shell/printing.h"
+#include "page/printing.h"
 
+#include "page/pagerender.h"
+#include "page/printersettings.h"
 #include "shell/messages.h"
-#include "shell/pagerender.h"
-#include "shell/printersettings.h"
 
 #include <QDateTime>
 #include <QDir>

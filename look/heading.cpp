@@ -1,6 +1,6 @@
-#include "shell/heading.h"
+#include "look/heading.h"
 
-#include "shell/styleimages.h"
+#include "look/styleimages.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "shell/breakdictionary.h"
+#include "text/breakdictionary.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "shell/pagerender.h"
+#include "page/pagerender.h"
 
-#include "shell/textwithoutjoiners.h"
+#include "page/textwithoutjoiners.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "shell/helpscreens.h"
+#include "pages/helpscreens.h"
 
-#include "shell/access.h"
-#include "shell/heading.h"
+#include "access/access.h"
+#include "look/heading.h"
 
 #include <QShortcut>
 #include <array>

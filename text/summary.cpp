@@ -1,6 +1,6 @@
-#include "shell/summary.h"
+#include "text/summary.h"
 
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "shell/texts.h"
+#include "text/texts.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "shell/picturebox.h"
+#include "look/picturebox.h"
 
-#include "shell/textwithoutjoiners.h"
+#include "page/textwithoutjoiners.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/printersettings.h"
+#include "page/printersettings.h"
 
 #include <QDir>
 #include <QFile>

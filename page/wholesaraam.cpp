@@ -1,4 +1,4 @@
-#include "shell/wholesaraam.h"
+#include "page/wholesaraam.h"
 
 #include <QFont>
 #include <QFontDatabase>

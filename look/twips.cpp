@@ -1,4 +1,4 @@
-#include "shell/twips.h"
+#include "look/twips.h"
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
-#include "shell/savepdf.h"
+#include "page/savepdf.h"
 
-#include "shell/pagerender.h"
-#include "shell/texts.h"
+#include "page/pagerender.h"
+#include "text/texts.h"
 
 #include <QApplication>
 #include <QBuffer>

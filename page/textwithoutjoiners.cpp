@@ -1,7 +1,7 @@
-#include "shell/textwithoutjoiners.h"
+#include "page/textwithoutjoiners.h"
 
-#include "shell/texts.h"
-#include "shell/wholesaraam.h"
+#include "page/wholesaraam.h"
+#include "text/texts.h"
 
 #include <QPaintEngine>
 #include <QPainter>
