@@ -5,6 +5,7 @@
 #include "pages/helpscreens.h"
 #include "pages/infoscreen.h"
 #include "pages/pagedefinitions.h"
+#include "shell/navigation.h"
 #include "shell/registry.h"
 #include "tanks/logscreen.h"
 #include "tanks/tankpicker.h"
@@ -51,7 +52,7 @@ template <class Kind, auto definition> void add(ScreenRegistry& r) {
             offerTanks(s);
         else if constexpr (std::is_same_v<Kind, CalculatorScreen>)
             offerTanks(s, definition());
-        return s;
+        return navigation::followBack(s);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "access/access.h"
 #include "app/forms.h"
 #include "shell/appearance.h"
 #include "shell/navigation.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     tarnovel::useOwnBreakDictionary();
     QApplication app(argc, argv);
     tarnovel::setUpAppearance();
+    tarnovel::access::setUp();
     tarnovel::registerForms();
     tarnovel::navigation::start();
     return app.exec();

@@ -1,6 +1,7 @@
 // The program's own start-up, stage by stage, up to the first painted home
 // menu. The stages are those of shell/main.cpp, in the same order; the child
 // prints monotonic timestamps for the parent that spawned it.
+#include "access/access.h"
 #include "app/forms.h"
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     paint.watch(
         [](const QWidget* w) { return w->objectName() == QLatin1String(tarnovel::navigation::homeForm); });
     tarnovel::setUpAppearance();
+    tarnovel::access::setUp();
     stamps.look = bench::nowNs();
     tarnovel::registerForms();
     stamps.forms = bench::nowNs();

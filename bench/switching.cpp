@@ -9,6 +9,7 @@
 // or texts from the resources, drawn with Qt's Fusion style as a bare Qt
 // program draws them. Program and baseline switches alternate in blocks so
 // that both see the same machine.
+#include "access/access.h"
 #include "app/forms.h"
 #include "bench/measure.h"
 #include "bench/paintwatch.h"
@@ -405,6 +406,7 @@ int main(int argc, char** argv) {
     bench::PaintWatch paint;
     paint.watch([](const QWidget* w) { return w->objectName() == homeForm; });
     tarnovel::setUpAppearance();
+    tarnovel::access::setUp();
     tarnovel::registerForms();
     tarnovel::navigation::start();
     paint.waitForPaint();

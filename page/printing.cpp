@@ -2,7 +2,6 @@
 
 #include "page/pagerender.h"
 #include "page/printersettings.h"
-#include "shell/messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -180,31 +179,24 @@ QString jobTitle(const QString& caption) {
 
 } // namespace
 
-bool printWidget(QWidget* what, QWidget* messageParent) {
+PrintOutcome printWidget(QWidget* what) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
 #ifdef TARNOVEL_HAVE_CUPS
         const PrintFault why = whyNoPrinter();
-        reportPrintFailure(messageParent, why.key, why.more, why.args);
+        return {why.key, why.more, why.args};
 #else
-        reportPrintFailure(messageParent, "noPrinter");
+        return {"noPrinter"};
 #endif
-        return false;
     }
     const QString title = jobTitle(what->window()->windowTitle());
 #ifdef TARNOVEL_HAVE_CUPS
     bool held = false;
     const char* failure = printThroughCups(info, what, title, &held);
-    if (!failure && held)
-        reportPrintHeld(messageParent);
+    return {.fault = failure, .held = !failure && held};
 #else
-    const char* failure = printThroughQt(info, what, title);
+    return {printThroughQt(info, what, title)};
 #endif
-    if (failure) {
-        reportPrintFailure(messageParent, failure);
-        return false;
-    }
-    return true;
 }
 
 } // namespace tarnovel

@@ -68,7 +68,6 @@ void setUpAppearance() {
     // call would only find our own font.
     static const QFont desktop = QApplication::font();
     QApplication::setStyle(access::withFocusRing(QStyleFactory::create(QStringLiteral("Fusion"))));
-    access::setUp();
     applyTextScale(textScaleFor(desktop));
     // Through the picture cache and its build-time PNGs rather than Qt's SVG
     // icon engine, which loads a plugin and parses the file at start.

@@ -6,7 +6,7 @@ namespace tarnovel {
 
 // The look every screen is designed for: Fusion, a Thai UI font at 8 points
 // (larger when the desktop asks for larger text), the program's icon. The
-// program, its tests and the gallery all use it.
+// program, its tests and the gallery all use it, then access::setUp().
 void setUpAppearance();
 
 // How much larger than designed the screens are set for a desktop whose

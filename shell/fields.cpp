@@ -4,6 +4,7 @@
 #include "look/twips.h"
 #include "shell/appearance.h"
 #include "shell/messages.h"
+#include "shell/navigation.h"
 #include "text/texts.h"
 
 #include <QApplication>
@@ -218,7 +219,8 @@ bool passesCheck(std::span<const float> values, std::span<QLineEdit* const> fiel
     for (size_t i = 0; i < values.size() && i < fields.size(); ++i)
         if (!usable(values.subspan(i, 1)))
             failed << fields[i];
-    askRetryAfterInputError(parent, failed);
+    if (!askRetryAfterInputError(parent, failed))
+        navigation::endProgram();
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/messages.h"
 
-#include "shell/navigation.h"
 #include "text/texts.h"
 
 #include <QAbstractButton>
@@ -35,7 +34,7 @@ void inform(QWidget* parent, QMessageBox::Icon icon, const char* key) {
 
 } // namespace
 
-void askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed) {
+bool askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Your Information Error"),
                     QStringLiteral("Some information is incorrect, Please check it again"),
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
@@ -51,15 +50,14 @@ void askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed) {
     names.removeAll(QString());
     if (!names.isEmpty())
         box.setAccessibleDescription(message("inputErrorFields").arg(names.join(QStringLiteral(", "))));
-    if (box.exec() != QMessageBox::Retry) {
-        navigation::endProgram();
-        return;
-    }
+    if (box.exec() != QMessageBox::Retry)
+        return false;
     if (!failed.isEmpty()) {
         failed.first()->setFocus(Qt::OtherFocusReason);
         if (auto* field = qobject_cast<QLineEdit*>(failed.first()))
             field->selectAll();
     }
+    return true;
 }
 
 void reportOutOfRange(QWidget* parent) {

@@ -8,9 +8,10 @@ namespace tarnovel {
 
 // The input error box, naming the fields that failed for a screen reader.
 // After Retry, Escape or the close box the caller changes nothing and the
-// cursor is in the first failed field; Cancel ends the program at once.
+// cursor is in the first failed field. Returns false on Cancel, which ends
+// the program: the caller does so at once (navigation::endProgram()).
 // Escape keeps what was typed: one key must not throw away every screen.
-void askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed = {});
+[[nodiscard]] bool askRetryAfterInputError(QWidget* parent, const QList<QWidget*>& failed = {});
 
 // A measurement or result beyond what the numbers can hold. Nothing changes.
 void reportOutOfRange(QWidget* parent);

@@ -98,6 +98,8 @@ Screen* showAt(const QString& form, const QWidget* standIn) {
 } // namespace
 
 Screen* start() {
+    // Before the first screen shows, so the click that leaves it is seen.
+    clickguard::install();
     Screen* home = ScreenRegistry::instance().obtain(QString::fromLatin1(homeForm));
     if (!home)
         return nullptr;
@@ -112,6 +114,11 @@ void openTopic(Screen* home, const QString& target) {
     Screen* s = showAt(target, home);
     if (s && home && s != home)
         home->close();
+}
+
+Screen* followBack(Screen* s) {
+    QObject::connect(s, &Screen::backPressed, s, [s] { back(s); });
+    return s;
 }
 
 void back(Screen* from) {

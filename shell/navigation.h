@@ -17,6 +17,9 @@ inline constexpr const char* opensProperty = "opensForm";
 
 // Shows the home menu at start, centred on the screen.
 Screen* start();
+// The screen's Back (Screen::backPressed()) goes back(); called for every
+// screen as it is built.
+Screen* followBack(Screen* s);
 // A topic button: the target is shown where the home menu stood, then the
 // home menu closes, so the program always has a screen open.
 void openTopic(Screen* home, const QString& target);

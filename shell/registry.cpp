@@ -1,6 +1,5 @@
 #include "shell/registry.h"
 
-#include "shell/clickguard.h"
 #include "shell/screen.h"
 
 namespace tarnovel {
@@ -28,8 +27,6 @@ Screen* ScreenRegistry::obtain(const QString& form) {
     const auto it = factories_.constFind(form);
     if (it == factories_.constEnd())
         return nullptr;
-    // Before the first screen shows, so the click that leaves it is seen.
-    clickguard::install();
     Screen* s = (*it)();
     open_.insert(form, s);
     return s;

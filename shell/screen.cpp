@@ -2,7 +2,7 @@
 
 #include "page/printing.h"
 #include "shell/appearance.h"
-#include "shell/navigation.h"
+#include "shell/messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,7 +57,7 @@ void Screen::connectBack(const QString& buttonName) {
     auto* button = control<QAbstractButton>(buttonName);
     if (!button)
         return;
-    connect(button, &QAbstractButton::clicked, this, &Screen::back);
+    connect(button, &QAbstractButton::clicked, this, &Screen::backPressed);
     // Escape and Alt+Left, as a browser goes back, press it.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
         auto* shortcut = new QShortcut(keys, this);
@@ -70,12 +70,12 @@ void Screen::closeEvent(QCloseEvent* event) {
     closed_ = event->isAccepted();
 }
 
-void Screen::back() {
-    navigation::back(this);
-}
-
 void Screen::printScreen() {
-    printWidget(client(), this);
+    const PrintOutcome printed = printWidget(client());
+    if (printed.fault)
+        reportPrintFailure(this, printed.fault, printed.more, printed.args);
+    else if (printed.held)
+        reportPrintHeld(this);
 }
 
 } // namespace tarnovel

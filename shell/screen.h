@@ -51,8 +51,8 @@ public:
         buildControls(client(), controls, texts_, QStringLiteral(":/pictures/%1.svg").arg(form()));
     }
 
-    // Back returns to a fresh home menu: shown first, then this screen closes.
-    // Escape and Alt+Left press the button too.
+    // The button signals backPressed(), which returns to a fresh home menu:
+    // shown first, then this screen closes. Escape and Alt+Left press it too.
     void connectBack(const QString& buttonName);
 
     bool isClosed() const { return closed_; }
@@ -76,8 +76,11 @@ public:
     bool fitsOn(const QScreen* screen);
     bool isScrolled() const;
 
+signals:
+    // Back was pressed; navigation answers it (navigation::followBack()).
+    void backPressed();
+
 public slots:
-    void back();
     // Prints the client area as it stands, on the default printer.
     void printScreen();
     // Asks where, then saves the client area as one A4 PDF page.

@@ -2,6 +2,7 @@
 
 // Helpers shared by the window tests: open screens through the registry,
 // type, choose, press, and answer the boxes a press raises.
+#include "access/access.h"
 #include "app/forms.h"
 #include "shell/appearance.h"
 #include "shell/registry.h"
@@ -24,6 +25,7 @@ namespace screentest {
 // Call once from initTestCase().
 inline void setUp() {
     tarnovel::setUpAppearance();
+    tarnovel::access::setUp();
     if (!tarnovel::ScreenRegistry::instance().contains(QStringLiteral("home")))
         tarnovel::registerForms();
 }

@@ -8,6 +8,7 @@
 #include "shell/fields.h"
 #include "shell/messages.h"
 #include "shell/treatmentmenu.h"
+#include "shell/navigation.h"
 #include "treatment/caution.h"
 #include "treatment/planwindow.h"
 
@@ -311,7 +312,8 @@ void TreatmentScreen::analyze() {
             for (int i = 0; i < container->count; ++i)
                 if (!usable(std::span<const float>(&m.values[i], 1)))
                     failed << field(measurementFields[container->firstField + i]);
-        askRetryAfterInputError(this, failed);
+        if (!askRetryAfterInputError(this, failed))
+            navigation::endProgram();
         return;
     }
     case Refusal::OutOfRange:

@@ -19,6 +19,7 @@
 // 3) when nothing ended it within a few seconds.
 #include "tests/screentest.h"
 
+#include "access/access.h"
 #include "app/forms.h"
 #include "shell/appearance.h"
 #include "shell/navigation.h"
@@ -174,6 +175,7 @@ void runFrom(QStringList steps) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpAppearance();
+    access::setUp();
     registerForms();
     navigation::start();
 

@@ -14,6 +14,7 @@
 // the warm-up stays within the tolerance; 1 otherwise; 2 on a usage error.
 // Under AddressSanitizer the memory figures are printed but not judged (its
 // quarantine holds freed memory on purpose); LeakSanitizer judges at exit.
+#include "access/access.h"
 #include "app/forms.h"
 #include "shell/appearance.h"
 #include "shell/navigation.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
         warmup = trips / 2;
 
     tarnovel::setUpAppearance();
+    tarnovel::access::setUp();
     tarnovel::registerForms();
     tarnovel::navigation::start();
     settle();

@@ -1,6 +1,7 @@
 // Writes a PNG of every screen into a folder: each in its initial state, and
 // the screens that calculate once more after a sample calculation.
 //   tarnovel-gallery OUTDIR [--scale N]
+#include "access/access.h"
 #include "app/forms.h"
 #include "shell/appearance.h"
 #include "shell/registry.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     setUpAppearance();
+    access::setUp();
     // As a desktop asking for larger text would set it.
     for (int i = 2; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--text-scale")
