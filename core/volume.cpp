@@ -21,8 +21,11 @@ bool usable(const Measurements& m) {
     return usable(m.used());
 }
 
-// The products are taken in the order written, one rounding after each, and
-// the last digits shown depend on it: do not reorder or regroup them.
+// The products are taken in double precision in the order written, from the
+// single-precision measurements, and the last digits shown depend on it: do
+// not reorder or regroup them. The result is rounded once, at the end: to
+// single precision for the square pond (up to 7 digits shown), kept double
+// for the aquarium and the round pond.
 Number treatmentVolume(const Measurements& m) {
     const double a = m.values[0], b = m.values[1], c = m.values[2];
     switch (m.kind) {
@@ -36,7 +39,8 @@ Number treatmentVolume(const Measurements& m) {
     return {};
 }
 
-// As above, the order of each product is part of the figures shown.
+// As above: double products in a fixed order, one rounding at the end, to
+// single precision for the square pond.
 Number calculatorVolume(const Measurements& m) {
     const double a = m.values[0], b = m.values[1], c = m.values[2];
     switch (m.kind) {
