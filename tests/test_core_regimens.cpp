@@ -235,6 +235,21 @@ void TestCoreRegimens::doses_data() {
     row("nonsamor square pond", "nonsamor dipterex", "qpond", QStringList{"2", "3", "1"}, "") << "" << "6000" << QStringList{"2.1", "3"};
     row("nonsamor square pond double", "nonsamor dipterex", "qpond", QStringList{"1.3", "2.7", "0.9"}, "") << "" << "3159" << QStringList{"1.10564991455078", "1.57949987792969"};
     row("nonsamor round pond", "nonsamor dipterex", "cpond", QStringList{"1", "1"}, "") << "" << "3140" << QStringList{"1.099", "1.57"};
+    // Refused presses on the external parasite screens: a measurement that fails the check, a volume or dose beyond single precision.
+    row("in_pa1 negative height", "in_pa1 formalin", "aquarium", QStringList{"24", "12", "-5"}, "") << "inputError" << "" << QStringList{};
+    row("hebrakang zero length", "hebrakang formalin", "aquarium", QStringList{"24", "0", "16"}, "") << "inputError" << "" << QStringList{};
+    row("blood zero pond width", "blood sodium", "qpond", QStringList{"0", "3", "1"}, "") << "inputError" << "" << QStringList{};
+    row("pingsai radius not a number", "pingsai dipterex", "cpond", QStringList{"abc", "1"}, "") << "inputError" << "" << QStringList{};
+    row("mucus empty width", "mucus kmno", "aquarium", QStringList{"", "12", "16"}, "") << "inputError" << "" << QStringList{};
+    row("cyst negative depth", "cyst formalin", "qpond", QStringList{"2", "3", "-0.5"}, "") << "inputError" << "" << QStringList{};
+    row("hebpla blank depth", "hebpla dipterex", "cpond", QStringList{"1", " "}, "") << "inputError" << "" << QStringList{};
+    row("madpla comma fraction below one", "madpla dipterex", "aquarium", QStringList{"0,5", "12", "16"}, "") << "inputError" << "" << QStringList{};
+    row("nonsamor negative pond length", "nonsamor dipterex", "qpond", QStringList{"2", "-1", "1"}, "") << "inputError" << "" << QStringList{};
+    row("in_pa1 pond volume beyond single", "in_pa1 sodium", "qpond", QStringList{"1E20", "1E20", "1E20"}, "") << "outOfRange" << "" << QStringList{};
+    row("pingsai pond volume beyond single", "pingsai dipterex", "qpond", QStringList{"1E20", "1E20", "1E20"}, "") << "outOfRange" << "" << QStringList{};
+    // 1E37 litres fits a single, 200 times it does not.
+    row("cyst single dose beyond range", "cyst formalin", "qpond", QStringList{"1E12", "1E12", "1E10"}, "") << "outOfRange" << "" << QStringList{};
+    row("mucus measurement beyond single", "mucus formalin", "aquarium", QStringList{"1E39", "12", "16"}, "") << "outOfRange" << "" << QStringList{};
     row("toadan aquarium formalin", "toadan forma", "aquarium", QStringList{"10", "20", "15"}, "") << "" << "48" << QStringList{"1.92", "2.4"};
     row("toadan aquarium kmno4 after formalin", "toadan kmno", "aquarium", QStringList{"10", "20", "15"}, "") << "" << "48" << QStringList{"0.048", "0.144"};
     row("toadan aquarium acriflavine", "toadan acri", "aquarium", QStringList{"10", "20", "15"}, "") << "" << "48" << QStringList{"19.2"};

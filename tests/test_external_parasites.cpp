@@ -90,10 +90,6 @@ private slots:
     void pressIgnoredUntilDrugChosen();
     void loneDrugStaysChosen_data();
     void loneDrugStaysChosen();
-    void failedCheckChangesNothing_data();
-    void failedCheckChangesNothing();
-    void outOfRangeChangesNothing_data();
-    void outOfRangeChangesNothing();
     void captionTitleAndMenu_data();
     void captionTitleAndMenu();
     void initialState_data();
@@ -281,108 +277,6 @@ void TestExternalParasites::loneDrugStaysChosen() {
     enter(s, "aquarium", aquarium);
     press(s, "GoButton");
     QCOMPARE(text(s, "lit_ich"), QString("73.728"));
-}
-
-void TestExternalParasites::failedCheckChangesNothing_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("drug");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QStringList>("measurements");
-    QTest::addColumn<QString>("badField");
-    QTest::addColumn<QString>("badText");
-    QTest::newRow("in_pa1 negative height") << "in_pa1"
-                                            << "formalin"
-                                            << "aquarium" << aquarium << "high_ich"
-                                            << "-5";
-    QTest::newRow("hebrakang zero length") << "hebrakang"
-                                           << "formalin"
-                                           << "aquarium" << aquarium << "longg_ich"
-                                           << "0";
-    QTest::newRow("blood zero pond width") << "blood"
-                                           << "sodium"
-                                           << "qpond" << pond << "wide1_ich"
-                                           << "0";
-    QTest::newRow("pingsai radius not a number") << "pingsai"
-                                                 << "dipterex"
-                                                 << "cpond" << roundPond << "radius_ich"
-                                                 << "abc";
-    QTest::newRow("mucus empty width") << "mucus"
-                                       << "kmno"
-                                       << "aquarium" << aquarium << "wide_ich"
-                                       << "";
-    QTest::newRow("cyst negative depth") << "cyst"
-                                         << "formalin"
-                                         << "qpond" << pond << "high1_ich"
-                                         << "-0.5";
-    QTest::newRow("hebpla empty depth") << "hebpla"
-                                        << "dipterex"
-                                        << "cpond" << roundPond << "deep_ich"
-                                        << " ";
-    QTest::newRow("madpla comma fraction below one") << "madpla"
-                                                     << "dipterex"
-                                                     << "aquarium" << aquarium << "wide_ich"
-                                                     << "0,5";
-    QTest::newRow("nonsamor negative pond length") << "nonsamor"
-                                                   << "dipterex"
-                                                   << "qpond" << pond << "longg1_ich"
-                                                   << "-1";
-}
-
-void TestExternalParasites::failedCheckChangesNothing() {
-    QFETCH(QString, form);
-    QFETCH(QString, drug);
-    QFETCH(QString, container);
-    QFETCH(QStringList, measurements);
-    QFETCH(QString, badField);
-    QFETCH(QString, badText);
-
-    tarnovel::Screen* s = open(form);
-    enter(s, container, measurements);
-    choose(s, drug);
-    press(s, "GoButton");
-    QVERIFY(text(s, "lit_ich") != "0");
-    type(s, badField, badText);
-    BoxWatcher boxes(QMessageBox::Retry);
-    pressChangesNothing(s);
-    QCOMPARE(boxes.titles(), QStringList{"Your Information Error"});
-    QCOMPARE(boxes.texts(), QStringList{"Some information is incorrect, Please check it again"});
-}
-
-void TestExternalParasites::outOfRangeChangesNothing_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("drug");
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QStringList>("measurements");
-    QTest::newRow("in_pa1 pond volume beyond single") << "in_pa1"
-                                                      << "sodium"
-                                                      << "qpond" << QStringList{"1E20", "1E20", "1E20"};
-    QTest::newRow("pingsai pond volume beyond single") << "pingsai"
-                                                       << "dipterex"
-                                                       << "qpond" << QStringList{"1E20", "1E20", "1E20"};
-    // 1E37 litres fits a single, 200 times it does not.
-    QTest::newRow("cyst single dose beyond range") << "cyst"
-                                                   << "formalin"
-                                                   << "qpond" << QStringList{"1E12", "1E12", "1E10"};
-    QTest::newRow("mucus measurement beyond single") << "mucus"
-                                                     << "formalin"
-                                                     << "aquarium" << QStringList{"1E39", "12", "16"};
-}
-
-void TestExternalParasites::outOfRangeChangesNothing() {
-    QFETCH(QString, form);
-    QFETCH(QString, drug);
-    QFETCH(QString, container);
-    QFETCH(QStringList, measurements);
-
-    tarnovel::Screen* s = open(form);
-    choose(s, drug);
-    enter(s, "aquarium", aquarium);
-    press(s, "GoButton");
-    QCOMPARE(text(s, "lit_ich"), QString("73.728"));
-    enter(s, container, measurements);
-    BoxWatcher boxes(QMessageBox::Ok);
-    pressChangesNothing(s);
-    QCOMPARE(boxes.names(), QStringList{"outOfRange"});
 }
 
 void TestExternalParasites::captionTitleAndMenu_data() {

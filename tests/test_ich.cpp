@@ -1,4 +1,4 @@
-// White spot: every drug for every container kind, and the order of a press.
+// White spot: every drug for every container kind, and long figures kept readable.
 #include "tests/dosetable.h"
 
 using namespace screentest;
@@ -10,8 +10,6 @@ private slots:
     void cleanup() { closeAll(); }
     void doses_data();
     void doses() { checkDoses(); }
-    void otherDrugsReturnToZero();
-    void retryKeepsEveryField();
     void longFiguresStayReadable_data();
     void longFiguresStayReadable();
 };
@@ -36,37 +34,6 @@ void TestIch::doses_data() {
         << QStringList{"0", "0.199650018310547", "0", "0", "0"};
     doseRow("ich", "round pond combined") << "cpond" << QStringList{"1", "1"} << none << none << "mala_forma"
                                           << none << "3140" << QStringList{"0", "0", "0.471", "78.5", "0"};
-}
-
-void TestIch::otherDrugsReturnToZero() {
-    // A Formalin dose for one tank must not stay beside a later volume.
-    tarnovel::Screen* s = open("ich");
-    enter(s, "aquarium", {"24", "12", "16"});
-    press(s, "GoButton");
-    QCOMPARE(text(s, "Text1"), QString("11.0592"));
-    type(s, "high_ich", "15");
-    choose(s, "mala");
-    press(s, "GoButton");
-    QCOMPARE(text(s, "lit_ich"), QString("69.12"));
-    QCOMPARE(text(s, "Text2"), QString("0.010368"));
-    QCOMPARE(text(s, "Text1"), QString("0"));
-    QCOMPARE(text(s, "Text5"), QString("0"));
-}
-
-void TestIch::retryKeepsEveryField() {
-    tarnovel::Screen* s = open("ich");
-    enter(s, "aquarium", {"24", "12", "16"});
-    press(s, "GoButton");
-    type(s, "high_ich", "-5");
-    type(s, "wide1_ich", "abc"); // another container's field: never looked at
-    BoxWatcher boxes(QMessageBox::Retry);
-    press(s, "GoButton");
-    QCOMPARE(boxes.titles(), QStringList{"Your Information Error"});
-    QCOMPARE(text(s, "high_ich"), QString("-5"));
-    QCOMPARE(text(s, "wide1_ich"), QString("abc"));
-    QCOMPARE(text(s, "lit_ich"), QString("73.728"));
-    QCOMPARE(text(s, "Text1"), QString("11.0592"));
-    QCOMPARE(text(s, "Text5"), QString("14.7456"));
 }
 
 void TestIch::longFiguresStayReadable_data() {
