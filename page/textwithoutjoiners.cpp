@@ -35,38 +35,38 @@ public:
     Type type() const override { return passerType; }
     QPainter& target() const { return target_; }
 
-    void updateState(const QPaintEngineState& state) override {
-        const DirtyFlags dirty = state.state();
+    void updateState(const QPaintEngineState& given) override {
+        const DirtyFlags dirty = given.state();
         // The transform first: a clip is given in the coordinates in force
         // when it was set, and QPainter hands it on at once.
         if (dirty & DirtyTransform)
-            target_.setWorldTransform(state.transform() * base_);
+            target_.setWorldTransform(given.transform() * base_);
         if (dirty & DirtyPen)
-            target_.setPen(state.pen());
+            target_.setPen(given.pen());
         if (dirty & DirtyBrush)
-            target_.setBrush(state.brush());
+            target_.setBrush(given.brush());
         if (dirty & DirtyBrushOrigin)
-            target_.setBrushOrigin(state.brushOrigin());
+            target_.setBrushOrigin(given.brushOrigin());
         if (dirty & DirtyBackground)
-            target_.setBackground(state.backgroundBrush());
+            target_.setBackground(given.backgroundBrush());
         if (dirty & DirtyBackgroundMode)
-            target_.setBackgroundMode(state.backgroundMode());
+            target_.setBackgroundMode(given.backgroundMode());
         if (dirty & DirtyFont)
-            target_.setFont(state.font());
+            target_.setFont(given.font());
         if (dirty & DirtyHints) {
-            target_.setRenderHints(~state.renderHints(), false);
-            target_.setRenderHints(state.renderHints(), true);
+            target_.setRenderHints(~given.renderHints(), false);
+            target_.setRenderHints(given.renderHints(), true);
         }
         if (dirty & DirtyCompositionMode)
-            target_.setCompositionMode(state.compositionMode());
+            target_.setCompositionMode(given.compositionMode());
         if (dirty & DirtyOpacity)
-            target_.setOpacity(state.opacity());
+            target_.setOpacity(given.opacity());
         if (dirty & DirtyClipRegion)
-            target_.setClipRegion(state.clipRegion(), state.clipOperation());
+            target_.setClipRegion(given.clipRegion(), given.clipOperation());
         if (dirty & DirtyClipPath)
-            target_.setClipPath(state.clipPath(), state.clipOperation());
+            target_.setClipPath(given.clipPath(), given.clipOperation());
         if (dirty & DirtyClipEnabled)
-            target_.setClipping(state.isClipEnabled());
+            target_.setClipping(given.isClipEnabled());
     }
 
     void drawPath(const QPainterPath& path) override { target_.drawPath(path); }
@@ -172,7 +172,7 @@ int TextWithoutJoiners::metric(PaintDeviceMetric metric) const {
     case PdmPhysicalDpiY:
         return d->physicalDpiY();
     case PdmDevicePixelRatio:
-        return d->devicePixelRatio();
+        return static_cast<int>(d->devicePixelRatio()); // whole, as Qt's own devices answer
     case PdmDevicePixelRatioScaled:
         return qRound(d->devicePixelRatioF() * devicePixelRatioFScale());
     }

@@ -333,12 +333,12 @@ void buildControls(QWidget* root, std::span<const Control> controls, const TextT
         QWidget* w = makeWidget(c, controlText(c, texts), holder, topicPicture);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(rect);
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
             const int needed = textHeight(label, rect.width());
-            if (needed > rect.height())
+            if (!label->wordWrap())
+                label->resize(rect.width(), std::max(rect.height(), needed));
+            else if (needed > rect.height())
                 label->resize(rect.width(), needed);
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            label->resize(rect.width(), std::max(rect.height(), textHeight(label, rect.width())));
         }
         if (auto* button = qobject_cast<QToolButton*>(w))
             sizeButtonIcon(button, c.flags & SmallIcon);

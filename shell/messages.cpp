@@ -1,5 +1,6 @@
 #include "shell/messages.h"
 
+#include "page/printing.h"
 #include "text/texts.h"
 
 #include <QAbstractButton>
@@ -90,6 +91,13 @@ void reportPrintFailure(QWidget* parent, const char* detailKey, const char* more
 
 void reportPrintHeld(QWidget* parent) {
     inform(parent, QMessageBox::Information, "printHeld", message("printFailed_title"), message("printHeld"));
+}
+
+void reportPrinted(QWidget* parent, const PrintOutcome& outcome) {
+    if (outcome.fault)
+        reportPrintFailure(parent, outcome.fault, outcome.more, outcome.args);
+    else if (outcome.held)
+        reportPrintHeld(parent);
 }
 
 } // namespace tarnovel

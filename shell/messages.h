@@ -6,6 +6,8 @@ class QWidget;
 
 namespace tarnovel {
 
+struct PrintOutcome;
+
 // The input error box, naming the fields that failed for a screen reader.
 // After Retry, Escape or the close box the caller changes nothing and the
 // cursor is in the first failed field. Returns false on Cancel, which ends
@@ -27,5 +29,8 @@ void reportPrintFailure(QWidget* parent, const char* detailKey, const char* more
 
 // The job was queued, but the printer is stopped and keeps it until started.
 void reportPrintHeld(QWidget* parent);
+
+// Tells what became of a print (page/printing.h): its fault, or that it is held.
+void reportPrinted(QWidget* parent, const PrintOutcome& outcome);
 
 } // namespace tarnovel

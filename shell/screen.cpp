@@ -71,11 +71,7 @@ void Screen::closeEvent(QCloseEvent* event) {
 }
 
 void Screen::printScreen() {
-    const PrintOutcome printed = printWidget(client());
-    if (printed.fault)
-        reportPrintFailure(this, printed.fault, printed.more, printed.args);
-    else if (printed.held)
-        reportPrintHeld(this);
+    reportPrinted(this, printWidget(client()));
 }
 
 } // namespace tarnovel

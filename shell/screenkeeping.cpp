@@ -69,10 +69,10 @@ void Screen::savePdf() {
 
 void Screen::copyResult() {
     const Summary s = summary();
-    auto* data = new QMimeData;
-    data->setText(s.toPlainText());
-    data->setHtml(s.toHtml());
-    QApplication::clipboard()->setMimeData(data);
+    auto* mime = new QMimeData;
+    mime->setText(s.toPlainText());
+    mime->setHtml(s.toHtml());
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 } // namespace tarnovel

@@ -478,19 +478,19 @@ Outcome Store::startTreatment(Treatment& t) {
             if (const auto at = phrases.constFind(key); at != phrases.cend())
                 return *at;
             known.bindValue(QStringLiteral(":text"), key);
-            qint64 id = 0;
+            qint64 phraseId = 0;
             if (known.exec() && known.next()) {
-                id = known.value(0).toLongLong();
+                phraseId = known.value(0).toLongLong();
             } else {
                 add.bindValue(QStringLiteral(":text"), key);
                 if (add.exec())
-                    id = add.lastInsertId().toLongLong();
+                    phraseId = add.lastInsertId().toLongLong();
                 else
                     phraseError = add.lastError();
             }
             known.finish();
-            phrases.insert(key, id);
-            return id;
+            phrases.insert(key, phraseId);
+            return phraseId;
         };
         QSqlQuery s(db);
         s.prepare(QStringLiteral("INSERT INTO steps (treatment_id, due, timed, dose, action, amount, done)"

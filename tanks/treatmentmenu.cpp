@@ -1,9 +1,9 @@
 #include "tanks/treatmentmenu.h"
 
 #include "shell/navigation.h"
-#include "text/texts.h"
 #include "shell/treatmentmenu.h"
 #include "tanks/storagemessages.h"
+#include "text/texts.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -180,7 +180,7 @@ public:
         timer_.start(10);
     }
 
-    int count() const { return titles_.size(); }
+    int count() const { return int(titles_.size()); }
     QStringList titles() const { return titles_; }
     QStringList names() const { return names_; }
     QStringList texts() const { return texts_; }

@@ -3,6 +3,7 @@
 #include "core/measurement.h"
 #include "page/printing.h"
 #include "page/savepdf.h"
+#include "shell/messages.h"
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 
@@ -546,11 +547,11 @@ bool PlanWindow::exportCalendar(const QString& path) {
         if (box.exec() != QMessageBox::Yes)
             return false;
     }
-    const std::string data = calendarText(QDateTime::currentDateTimeUtc());
+    const std::string calendar = calendarText(QDateTime::currentDateTimeUtc());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail("exportIcsCannotCreate");
-    if (file.write(data.data(), qint64(data.size())) != qint64(data.size()) || !file.commit()) {
+    if (file.write(calendar.data(), qint64(calendar.size())) != qint64(calendar.size()) || !file.commit()) {
         file.cancelWriting();
         return fail("exportIcsCannotWrite");
     }
@@ -598,7 +599,7 @@ void PlanWindow::printStockLabel() {
     layout->addWidget(body);
     label.setFixedWidth(px(6000));
     label.adjustSize();
-    printWidget(&label, this);
+    reportPrinted(this, printWidget(&label));
 }
 
 QWidget* PlanWindow::page() {
@@ -660,7 +661,7 @@ QWidget* PlanWindow::page() {
 }
 
 void PlanWindow::printPage() {
-    printWidget(page(), this);
+    reportPrinted(this, printWidget(page()));
 }
 
 void PlanWindow::savePagePdf() {

@@ -7,8 +7,8 @@
 #include "look/picturebox.h"
 #include "shell/fields.h"
 #include "shell/messages.h"
-#include "shell/treatmentmenu.h"
 #include "shell/navigation.h"
+#include "shell/treatmentmenu.h"
 #include "treatment/caution.h"
 #include "treatment/planwindow.h"
 
