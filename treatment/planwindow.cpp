@@ -1,8 +1,11 @@
 #include "treatment/planwindow.h"
 
 #include "core/measurement.h"
+#include "shell/navigation.h"
 #include "shell/printing.h"
+#include "shell/registry.h"
 #include "shell/savepdf.h"
+#include "storage/tankwarnings.h"
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 
@@ -31,6 +34,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace tarnovel {
 
@@ -109,7 +114,45 @@ QLabel* captionFor(QWidget* control, const QString& text, QWidget* parent) {
     return l;
 }
 
+const char* unitName(Unit u) {
+    switch (u) {
+    case Unit::CC:
+        return "CC";
+    case Unit::Gram:
+        return "g";
+    case Unit::Milligram:
+        return "mg";
+    case Unit::Kilogram:
+        return "kg";
+    }
+    return "";
+}
+
+// The saved tanks, read again each time the box is entered, so the file is
+// opened only when the keeper goes there.
+class TankChoice : public QComboBox {
+public:
+    TankChoice(QWidget* parent, std::function<void()> entered)
+        : QComboBox(parent)
+        , entered_(std::move(entered)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        entered_();
+        QComboBox::focusInEvent(event);
+    }
+
+private:
+    std::function<void()> entered_;
+};
+
+PlanWindow::StorageReport storageReport = nullptr;
+
 } // namespace
+
+void PlanWindow::setStorageReport(StorageReport report) {
+    storageReport = report;
+}
 
 bool PlanWindow::canPlan(const TreatmentScreen* from) {
     return from && from->lastPress() && from->lastPress()->regimen && !from->lastPress()->figures.empty();
@@ -120,8 +163,13 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     const TreatmentOutcome& press = *from->lastPress();
     regimen_ = press.regimen;
     figures_ = press.figures;
-    if (press.volume)
+    if (press.volume) {
         litres_ = press.volume->value;
+        volumeText_ = q(formatGeneral(*press.volume));
+    }
+    // The tank the screen was filled from, if it was.
+    if (const auto* box = from->findChild<QComboBox*>(QStringLiteral("cboTank")))
+        sourceTank_ = box->currentData().toLongLong();
     pond_ = press.measurements.kind != ContainerKind::Aquarium && regimen_->basis == DoseBasis::Water;
     substance_ = regimen_->doses.front().substance;
     sourceTitle_ = from->title();
@@ -159,6 +207,11 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     lblCaution_->setText(caution_);
     lblCaution_->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; padding: 3px; }"));
     page->addWidget(lblCaution_);
+
+    // The chosen tank's warnings, and the pond's own caution, under the drug's.
+    lblWarnings_ = wrapping(QStringLiteral("lblWarnings"), c);
+    lblWarnings_->setAccessibleName(text("lblWarnings"));
+    page->addWidget(lblWarnings_);
 
     // What the keeper has and how it is measured.
     auto* tools = new QGridLayout;
@@ -281,14 +334,23 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
             });
     page->addWidget(tblSteps_, 1);
 
+    // Which tank the course is for, and starting it there.
     auto* bottom = new QHBoxLayout;
-    lblWarnings_ = wrapping(QStringLiteral("lblWarnings"), c);
-    lblWarnings_->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; }"));
-    lblWarnings_->setText(pondCaution_);
+    bottom->setSpacing(gap);
+    cboTank_ = new TankChoice(c, [this] { readTanks(); });
+    cboTank_->setObjectName(QStringLiteral("cboTank"));
+    cboTank_->addItem(text("chooseTank"), qint64(0));
+    cboTank_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTank_->setMinimumContentsLength(16);
+    bottom->addWidget(captionFor(cboTank_, text("lblTank"), c));
+    bottom->addWidget(cboTank_);
+    cmdStart_ = new QPushButton(text("cmdStart"), c);
+    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
+    bottom->addWidget(cmdStart_);
+    bottom->addStretch(1);
     cmdExportIcs_ = new QPushButton(text("cmdExportIcs"), c);
     cmdExportIcs_->setObjectName(QStringLiteral("cmdExportIcs"));
-    bottom->addWidget(lblWarnings_, 1);
-    bottom->addWidget(cmdExportIcs_, 0, Qt::AlignTop);
+    bottom->addWidget(cmdExportIcs_);
     page->addLayout(bottom);
 
     // Remembered between runs: the product per drug, the scale and syringe for all.
@@ -314,6 +376,8 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     connect(optReadingA_, &QRadioButton::toggled, this, [this] { remake(); });
     connect(cmdExportIcs_, &QPushButton::clicked, this, &PlanWindow::exportCalendarAsked);
     connect(cmdPrintLabel_, &QPushButton::clicked, this, &PlanWindow::printStockLabel);
+    connect(cboTank_, &QComboBox::currentIndexChanged, this, &PlanWindow::tankChosen);
+    connect(cmdStart_, &QPushButton::clicked, this, &PlanWindow::startTreatment);
 
     setTabOrder(cboProduct_, txtStrength_);
     setTabOrder(txtStrength_, cboScale_);
@@ -324,7 +388,9 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     setTabOrder(spnCount_, optReadingA_);
     setTabOrder(optReadingA_, optReadingB_);
     setTabOrder(optReadingB_, tblSteps_);
-    setTabOrder(tblSteps_, cmdExportIcs_);
+    setTabOrder(tblSteps_, cboTank_);
+    setTabOrder(cboTank_, cmdStart_);
+    setTabOrder(cmdStart_, cmdExportIcs_);
     remake();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + sourceTitle_);
     // Print and Save as PDF keep the page for the tank, not the window.
@@ -483,12 +549,150 @@ void PlanWindow::remake() {
         tblSteps_->resizeColumnToContents(column);
     if (tblSteps_->isVisible())
         tblSteps_->resizeRowsToContents();
+    showWarnings();
 }
 
 void PlanWindow::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
     // Once the sentence column has its final width, the rows fit their text.
     QTimer::singleShot(0, tblSteps_, [this] { tblSteps_->resizeRowsToContents(); });
+    // The screen's tank chosen for the plan too, once the window is painted.
+    if (sourceTank_ && cboTank_->currentIndex() == 0)
+        QTimer::singleShot(0, cboTank_, [this] { readTanks(); });
+}
+
+bool PlanWindow::report(const storage::Outcome& outcome) {
+    if (storageReport)
+        return storageReport(this, outcome);
+    return outcome.ok();
+}
+
+const storage::Tank* PlanWindow::chosenTank() const {
+    const qint64 id = cboTank_->currentData().toLongLong();
+    for (const storage::Tank& t : tanks_)
+        if (t.id == id && id != 0)
+            return &t;
+    return nullptr;
+}
+
+void PlanWindow::readTanks() {
+    std::vector<storage::Tank> tanks;
+    if (!report(storage::Store::user().tanks(tanks)))
+        return;
+    const qint64 keep =
+        cboTank_->currentIndex() > 0 ? cboTank_->currentData().toLongLong() : std::exchange(sourceTank_, 0);
+    tanks_ = std::move(tanks);
+    {
+        const QSignalBlocker quiet(cboTank_);
+        while (cboTank_->count() > 1)
+            cboTank_->removeItem(1);
+        int current = 0;
+        for (const storage::Tank& t : tanks_) {
+            cboTank_->addItem(QString(t.name).replace(QLatin1Char('\n'), QLatin1Char(' ')), t.id);
+            if (t.id == keep)
+                current = cboTank_->count() - 1;
+        }
+        cboTank_->setCurrentIndex(current);
+    }
+    tankChosen();
+}
+
+void PlanWindow::tankChosen() {
+    tankLog_.clear();
+    if (const storage::Tank* tank = chosenTank())
+        if (!report(storage::Store::user().treatments(tankLog_, tank->id)))
+            tankLog_.clear();
+    showWarnings();
+}
+
+void PlanWindow::showWarnings() {
+    QStringList shown, plain;
+    if (const storage::Tank* tank = chosenTank()) {
+        // The days this course doses, as the log keeps them.
+        QList<QDate> days;
+        for (const plan::Step& s : plan_.steps)
+            if (s.kind == plan::StepKind::Dose || s.kind == plan::StepKind::Feed)
+                days << QDate(s.start.year, s.start.month, s.start.day);
+        if (days.isEmpty())
+            days << dtStart_->date();
+        static const TextTable words = TextTable::forScreen(QStringLiteral("warnings"));
+        auto word = [](const QString& key) { return withoutJoiners(words.value(key)); };
+        const QString option =
+            QString::fromLatin1(regimen_->option.data(), qsizetype(regimen_->option.size()));
+        const QString screen =
+            QString::fromLatin1(regimen_->screen.data(), qsizetype(regimen_->screen.size()));
+        for (const warnings::Warning& w : storage::warningsFor(screen, option, days, *tank, tankLog_)) {
+            const bool red = w.level == warnings::Level::Red;
+            // The reason in Thai on screen; its English line for the screen reader too.
+            const QStringList reason = word(QStringLiteral("warning_") + q(w.key)).split('\n');
+            const QString level = word(red ? QStringLiteral("warning_red") : QStringLiteral("warning_amber"));
+            const QString source = w.source.empty() || w.source == "—"
+                                       ? QString()
+                                       : QStringLiteral(" (") +
+                                             word(QStringLiteral("warning_source")).arg(q(w.source)) +
+                                             QStringLiteral(")");
+            shown << QStringLiteral("<p style=\"margin:0; color:%1\"><b>%2:</b> %3%4</p>")
+                         .arg(red ? QStringLiteral("#b00000") : QStringLiteral("#8a4b00"),
+                              level.toHtmlEscaped(), reason.value(0).toHtmlEscaped(), source.toHtmlEscaped());
+            plain << level + QStringLiteral(": ") + reason.join(' ') + source;
+        }
+    }
+    if (!pondCaution_.isEmpty()) {
+        shown << QStringLiteral("<p style=\"margin:0; color:#8a4b00\">%1</p>")
+                     .arg(pondCaution_.toHtmlEscaped());
+        plain << pondCaution_;
+    }
+    lblWarnings_->setTextFormat(Qt::RichText);
+    lblWarnings_->setText(shown.join(QString()));
+    lblWarnings_->setAccessibleDescription(plain.join('\n'));
+    lblWarnings_->setVisible(!shown.isEmpty());
+}
+
+void PlanWindow::startTreatment() {
+    const storage::Tank* tank = chosenTank();
+    if (!tank) {
+        QMessageBox box(QMessageBox::Information, text("start_title"), text("startNeedsTank"),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("startNeedsTank"));
+        box.exec();
+        cboTank_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    storage::Treatment t;
+    t.tankId = tank->id;
+    t.tankName = tank->name;
+    t.started = dtStart_->dateTime();
+    t.screen = QString::fromLatin1(regimen_->screen.data(), qsizetype(regimen_->screen.size()));
+    t.disease = sourceTitle_;
+    t.drug = QString::fromLatin1(regimen_->option.data(), qsizetype(regimen_->option.size()));
+    t.drugName = q(plan::drugName(substance_, phrases_));
+    t.product = cboProduct_->currentText() + (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
+                                                  ? QStringLiteral(" ") + txtStrength_->text() +
+                                                        QStringLiteral(" ") + lblStrengthUnit_->text()
+                                                  : QString());
+    t.volume = volumeText_;
+    for (std::size_t i = 0; i < figures_.size(); ++i)
+        t.figures << q(formatGeneral(figures_[i])) + QStringLiteral(" ") +
+                         QLatin1String(
+                             unitName(regimen_->doses[std::min(i, regimen_->doses.size() - 1)].unit));
+    for (const plan::Step& s : plan_.steps) {
+        storage::Step step;
+        step.due =
+            QDateTime(QDate(s.start.year, s.start.month, s.start.day), QTime(s.start.hour, s.start.minute));
+        step.timed = s.kind != plan::StepKind::Check;
+        step.action = q(s.text);
+        step.amount = q(s.amount);
+        step.dose = s.kind == plan::StepKind::Dose || s.kind == plan::StepKind::Feed;
+        t.steps.push_back(std::move(step));
+    }
+    // A failure is told and changes nothing here.
+    if (!report(storage::Store::user().startTreatment(t)))
+        return;
+    tankChosen();
+    // The log shows the new entry, where its steps are ticked.
+    if (Screen* log = ScreenRegistry::instance().find(QStringLiteral("log")))
+        QMetaObject::invokeMethod(log, "reload");
+    navigation::openBeside(QStringLiteral("log"));
 }
 
 QString PlanWindow::planId() const {
