@@ -141,6 +141,10 @@ protected:
         entered_();
         QComboBox::focusInEvent(event);
     }
+    void showPopup() override {
+        entered_();
+        QComboBox::showPopup();
+    }
 
 private:
     std::function<void()> entered_;
@@ -655,6 +659,7 @@ void PlanWindow::startTreatment() {
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("startNeedsTank"));
         box.exec();
+        readTanks(); // one may have been saved meanwhile
         cboTank_->setFocus(Qt::OtherFocusReason);
         return;
     }
