@@ -834,6 +834,7 @@ QWidget* PlanWindow::page() {
     };
     add(findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), true);
     add(caution_);
+    add(lblWarnings_->text()); // in red and amber, as on screen
     add(text("lbl_product") + QStringLiteral(": ") + cboProduct_->currentText() +
         (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
              ? QStringLiteral(" ") + txtStrength_->text() + QStringLiteral(" ") + lblStrengthUnit_->text()
@@ -858,7 +859,6 @@ QWidget* PlanWindow::page() {
     }
     steps->setColumnStretch(3, 1);
     layout->addLayout(steps);
-    add(lblWarnings_->text());
     layout->addStretch(1);
     page_->setFixedWidth(px(10200)); // about the width of an A4 page's text
     page_->show();
@@ -891,6 +891,7 @@ Summary PlanWindow::summary() const {
     Summary s;
     s.title = lblAmount_.isEmpty() ? title() : findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
     s.add(QString(), caution_);
+    s.add(QString(), lblWarnings_->accessibleDescription());
     s.add(text("lbl_product"),
           cboProduct_->currentText() + (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
                                             ? QStringLiteral(" ") + txtStrength_->text() +
@@ -905,7 +906,6 @@ Summary PlanWindow::summary() const {
         s.addItem(QStringLiteral("☐ %1 %2 %3")
                       .arg(tblSteps_->item(i, 1)->text(), tblSteps_->item(i, 2)->text(),
                            tblSteps_->item(i, 3)->text()));
-    s.add(QString(), lblWarnings_->text());
     return s;
 }
 
