@@ -72,8 +72,12 @@ void typeStart(Screen* p, const QString& typed) {
 
 // The tank named chosen in the plan's box with the arrow keys.
 bool chooseTank(Screen* p, const QString& name) {
+    p->activateWindow();
+    if (!QTest::qWaitForWindowActive(p))
+        return false;
     auto* box = p->control<QComboBox>(QStringLiteral("cboTank"));
     box->setFocus(Qt::TabFocusReason); // reads the saved tanks
+    QApplication::processEvents();
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < box->count() && box->currentText() != name; ++i)
         QTest::keyClick(box, Qt::Key_Down);
@@ -154,6 +158,7 @@ private slots:
     void warnings_data();
     void warnings();
     void startedInTheLog();
+    void theScreensTank();
     void startOnAReadOnlyFolder();
 
 private:
@@ -581,6 +586,26 @@ void TestPlan::startedInTheLog() {
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(Store::user().treatments(log).ok());
     QVERIFY(log[0].steps[0].done.isValid());
+}
+
+// A screen filled from a saved tank plans for that tank: its warnings are
+// there without choosing it again.
+void TestPlan::theScreensTank() {
+    QSettings().clear();
+    emptyStore();
+    tarnovel::storage::Tank tank = fixtureTank("ตู้กุ้ง", "shrimp");
+    QVERIFY(Store::user().addTank(tank).ok());
+    Screen* s = open("nonsamor");
+    choose(s, "dipterex");
+    QVERIFY(chooseTank(s, tank.name));
+    QCOMPARE(field(s, "wide_ich")->text(), QString("24"));
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    PlanWindow* p = openPlan();
+    QVERIFY(p);
+    QTRY_COMPARE(p->control<QComboBox>(QStringLiteral("cboTank"))->currentText(), tank.name);
+    QCOMPARE(warningLines(p).size(), 1);
+    QVERIFY(warningLines(p)[0].startsWith("ห้ามใช้: ห้ามใช้ดิพเทอเร็กซ์"));
 }
 
 // A data folder that cannot be written: the keeper is told, Thai then
