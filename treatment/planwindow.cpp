@@ -97,8 +97,49 @@ QString settingsKey(Substance s, const char* what) {
     return QStringLiteral("plan/%1/%2").arg(int(s)).arg(QLatin1String(what));
 }
 
-QLabel* wrapping(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
+// A wrapped label that lays its text out once per width: layouts ask the
+// same height several times while the window opens, and Thai text is slow
+// to shape.
+class WrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // A label that is a row of the page by itself: the page's column gives
+    // its width and its height is asked for that width, so the size Qt would
+    // work out from every way of breaking its text is never used.
+    void setFillsRow() { fillsRow_ = true; }
+    QSize sizeHint() const override {
+        return fillsRow_ ? QSize(0, fontMetrics().height()) : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override { return fillsRow_ ? sizeHint() : QLabel::minimumSizeHint(); }
+
+    int heightForWidth(int width) const override {
+        if (text() != text_ || font() != font_) {
+            heights_.clear();
+            text_ = text();
+            font_ = font();
+        }
+        for (const auto& [w, h] : heights_)
+            if (w == width)
+                return h;
+        const int h = QLabel::heightForWidth(width);
+        if (heights_.size() == 4)
+            heights_.erase(heights_.begin());
+        heights_.emplace_back(width, h);
+        return h;
+    }
+
+private:
+    bool fillsRow_ = false;
+    mutable QString text_;
+    mutable QFont font_;
+    mutable std::vector<std::pair<int, int>> heights_;
+};
+
+QLabel* wrapping(const QString& name, QWidget* parent, bool fillsRow = true) {
+    auto* l = new WrappedLabel(parent);
+    if (fillsRow)
+        l->setFillsRow();
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -183,7 +224,10 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
         pondCaution_ = withoutJoiners(from->texts().value(pondCautionKey(option.toLatin1().constData())));
     phrases_ = phrases();
 
-    QWidget* c = client();
+    // The rows are laid out in a page of the client's fixed size, so the
+    // window takes that size without asking every wrapped text for its own.
+    QWidget* c = new QWidget(client());
+    c->setGeometry(QRect(QPoint(), client()->size()));
     auto* page = new QVBoxLayout(c);
     const int gap = px(60);
     page->setContentsMargins(px(180), px(120), px(180), px(120));
@@ -225,7 +269,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     txtStrength_ = new QLineEdit(c);
     txtStrength_->setObjectName(QStringLiteral("txtStrength"));
     txtStrength_->setMaximumWidth(px(1200));
-    lblStrengthUnit_ = new QLabel(c);
+    lblStrengthUnit_ = new WrappedLabel(c);
     lblStrengthUnit_->setObjectName(QStringLiteral("lblStrengthUnit"));
     lblStrengthUnit_->setWordWrap(true);
     cboScale_ = new QComboBox(c);
@@ -274,7 +318,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     }
 
     auto* stockRow = new QHBoxLayout;
-    lblStock_ = wrapping(QStringLiteral("lblStock"), c);
+    lblStock_ = wrapping(QStringLiteral("lblStock"), c, false);
     cmdPrintLabel_ = new QPushButton(text("cmdPrintLabel"), c);
     cmdPrintLabel_->setObjectName(QStringLiteral("cmdPrintLabel"));
     stockRow->addWidget(lblStock_, 1);
@@ -331,11 +375,10 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     tblSteps_->setTabKeyNavigation(false);
     tblSteps_->setTextElideMode(Qt::ElideNone);
     // Each step's sentence wraps within its column, however wide it becomes.
-    connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_,
-            [this](int column, int, int width) {
-                if (column == 3 && width > 0)
-                    tblSteps_->resizeRowsToContents();
-            });
+    connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_, [this](int column) {
+        if (column == 3)
+            fitRows();
+    });
     page->addWidget(tblSteps_, 1);
 
     // Which tank the course is for, and starting it there.
@@ -551,18 +594,31 @@ void PlanWindow::remake() {
     // sentence column takes the rest, and its rows follow its width.
     for (int column = 0; column < 3; ++column)
         tblSteps_->resizeColumnToContents(column);
-    if (tblSteps_->isVisible())
-        tblSteps_->resizeRowsToContents();
+    fittedWidth_ = 0;
+    fitRows();
     showWarnings();
 }
 
 void PlanWindow::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
-    // Once the sentence column has its final width, the rows fit their text.
-    QTimer::singleShot(0, tblSteps_, [this] { tblSteps_->resizeRowsToContents(); });
+    // The sentence column has its width now; a later change refits the rows.
+    fitRows();
     // The screen's tank chosen for the plan too, once the window is painted.
     if (sourceTank_ && cboTank_->currentIndex() == 0)
         QTimer::singleShot(0, cboTank_, [this] { readTanks(); });
+}
+
+void PlanWindow::fitRows() {
+    // Only once the sentence column fills the shown table, and each width
+    // once: rows fitted to a passing width would bring a scroll bar and
+    // fit again.
+    const int width = tblSteps_->columnWidth(3);
+    const QHeaderView* header = tblSteps_->horizontalHeader();
+    if (!tblSteps_->isVisible() || width <= 0 || width == fittedWidth_ ||
+        header->length() != tblSteps_->viewport()->width())
+        return;
+    fittedWidth_ = width;
+    tblSteps_->resizeRowsToContents();
 }
 
 bool PlanWindow::report(const storage::Outcome& outcome) {

@@ -71,6 +71,7 @@ private:
     QString text(const char* key) const;
     QString fill(const char* key, const std::vector<std::pair<std::string_view, std::string>>& values) const;
     QString planId() const;
+    void fitRows();
     void readTanks();
     void tankChosen();
     void showWarnings();
@@ -112,6 +113,7 @@ private:
     QComboBox* cboTank_;
     QPushButton* cmdStart_;
     QWidget* page_ = nullptr;
+    int fittedWidth_ = 0; // the sentence column's width the rows were fitted to
 };
 
 } // namespace tarnovel
