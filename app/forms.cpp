@@ -8,10 +8,12 @@
 #include "shell/navigation.h"
 #include "shell/registry.h"
 #include "tanks/logscreen.h"
+#include "tanks/storagemessages.h"
 #include "tanks/tankpicker.h"
 #include "tanks/tanksscreen.h"
 #include "tanks/treatmentmenu.h"
 #include "treatment/diseases.h"
+#include "treatment/planwindow.h"
 #include "treatment/treatmentscreen.h"
 
 namespace tarnovel {
@@ -62,6 +64,7 @@ template <class Kind, auto definition> void add(ScreenRegistry& r) {
 // screens are declared.
 void registerForms() {
     auto& r = ScreenRegistry::instance();
+    PlanWindow::setStorageReport(&reportStorage);
     r.add(QString::fromLatin1(homeScreen().form), [] {
         Screen* home = createHome();
         offerTanksAndLog(home);

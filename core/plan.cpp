@@ -204,6 +204,13 @@ Plan make(const Input& in, const Phrases& p) {
         if (conditional)
             s.text = fill(p, "step_if_not_better") + " " + s.text;
         timed.push_back({offset, s, i});
+        if (bath > 0 && c.water == WaterChange::CleanWater)
+            timed.push_back({offset + bath, Step{StepKind::CleanWater,
+                                                 icalendar::later(in.start, offset + bath),
+                                                 0,
+                                                 conditional,
+                                                 fill(p, "step_clean_water"),
+                                                 {}}});
         if (bath > 0 && (c.water == WaterChange::AfterEachBath || c.water == WaterChange::Daily)) {
             if (c.kind == CourseKind::ContainerDisinfection)
                 timed.push_back({offset + bath, Step{StepKind::Drain,

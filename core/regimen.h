@@ -66,6 +66,7 @@ enum class WaterChange {
     Daily,          // "เปลี่ยนน้ำทุกวัน"
     AfterEachBath,  // "แล้วเปลี่ยนน้ำ"
     BeforeNextDose, // "เปลี่ยนน้ำบางส่วนก่อนแช่ยาครั้งต่อไป"
+    CleanWater, // "แล้วย้ายปลาไปไว้ในน้ำสะอาด": the fish leave each bath for clean water
 };
 
 // What the text leaves to the keeper's judgement at the end of the course.

@@ -202,7 +202,10 @@ const Regimen kmno{"hebpla",
                    DoseBasis::Water,
                    {pure(S::PotassiumPermanganate, Unit::Gram, real(0.5), int16(10), low),
                     pure(S::PotassiumPermanganate, Unit::Gram, int16(1), int16(10), high)},
-                   {{.kind = CourseKind::ShortBath, .bathMinutes = {15, 30}, .count = {1, 1}}}};
+                   {{.kind = CourseKind::ShortBath,
+                     .bathMinutes = {15, 30},
+                     .count = {1, 1},
+                     .water = WaterChange::CleanWater}}};
 // "กรัม แช่ไว้นาน 24 ชั่วโมงแล้วเปลี่ยนน้ำ อาจต้องแช่ซ้ำอีกครั้ง"
 const Regimen dipterex{
     "hebpla",

@@ -73,6 +73,8 @@ QString kindLetter(plan::StepKind k) {
         return "W";
     case plan::StepKind::Drain:
         return "X";
+    case plan::StepKind::CleanWater:
+        return "M";
     case plan::StepKind::Check:
         return "C";
     }
@@ -333,8 +335,8 @@ void TestCorePlan::courses_data() {
     row("mucus kmno", "mucus kmno", 0, 0) << "0 09:00 D1440";
     row("mucus sodium", "mucus sodium", 0, 0) << "0 09:00 D2880";
     row("cyst formalin", "cyst formalin", 0, 0) << "0 09:00 D1440, 1 09:00 X";
-    row("hebpla kmno", "hebpla kmno", 0, 0) << "0 09:00 D15";
-    row("hebpla kmno most", "hebpla kmno", 0, 1) << "0 09:00 D30";
+    row("hebpla kmno", "hebpla kmno", 0, 0) << "0 09:00 D15, 0 09:15 M";
+    row("hebpla kmno most", "hebpla kmno", 0, 1) << "0 09:00 D30, 0 09:30 M";
     row("hebpla dipterex", "hebpla dipterex", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("madpla dipterex", "madpla dipterex", 0, 0) << "0 09:00 D, 7 09:00 W, 7 09:00 D, 14 09:00 W, 14 09:00 D";
     row("madpla dipterex most", "madpla dipterex", 0, 1) << "0 09:00 D, 7 09:00 W, 7 09:00 D, 14 09:00 W, 14 09:00 D, 21 09:00 W, 21 09:00 D, 28 09:00 W, 28 09:00 D";

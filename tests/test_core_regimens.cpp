@@ -83,6 +83,8 @@ QString waterName(WaterChange w) {
         return "after each bath";
     case WaterChange::BeforeNextDose:
         return "before next dose";
+    case WaterChange::CleanWater:
+        return "clean water";
     }
     return {};
 }
@@ -501,7 +503,7 @@ void TestCoreRegimens::courses_data() {
     row("mucus kmno", 0, "Label14", {u("ไว้นาน 24 ชั่วโมง")}) << "prolonged" << "24h" << "1" << "" << "none" << "nothing" << "" << -1;
     row("mucus sodium", 0, "Label17", {u("ไว้นาน 48 ชั่วโมง")}) << "prolonged" << "48h" << "1" << "" << "none" << "nothing" << "" << -1;
     row("cyst formalin", 0, "Label13", {u("แช่ไว้ 1 วัน แล้วถ่ายน้ำทิ้ง"), u("ตากภาชนะให้แห้งสนิท")}) << "container" << "24h" << "1" << "" << "after each bath" << "nothing" << "" << -1;
-    row("hebpla kmno", 0, "Label13", {u("แช่นานประมาณ 15-30 นาที"), u("ย้ายปลาไปไว้ในน้ำสะอาด")}) << "short" << "15-30min" << "1" << "" << "none" << "nothing" << "" << -1;
+    row("hebpla kmno", 0, "Label13", {u("แช่นานประมาณ 15-30 นาที"), u("ย้ายปลาไปไว้ในน้ำสะอาด")}) << "short" << "15-30min" << "1" << "" << "clean water" << "nothing" << "" << -1;
     row("hebpla dipterex", 0, "Label14", {u("นาน 24 ชั่วโมงแล้วเปลี่ยนน้ำ"), u("อาจต้องแช่ซ้ำอีกครั้ง")}) << "prolonged" << "24h" << "1" << "" << "after each bath" << "may repeat" << "1" << -1;
     row("madpla dipterex", 0, "Label14", {u("แช่สัปดาห์ละครั้ง"), u("ติดต่อกันประมาณ 3-5 สัปดาห์"), u("เปลี่ยนน้ำบางส่วนก่อนแช่ยาครั้งต่อไปทุกครั้ง")}) << "standing" << "" << "3-5" << "7" << "before next dose" << "nothing" << "" << -1;
     // The first bath and 2-3 more; a day's bath and 3-5 days' rest from one start to the next.

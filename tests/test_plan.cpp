@@ -2,10 +2,12 @@
 // screen, open the plan from its button or Ctrl+T, type what the bottle
 // says and choose within the advice text's ranges, then read the amounts
 // and the dated steps; export the steps as a calendar file that two
-// calendar libraries read alike.
+// calendar libraries read alike; start the course for a saved tank and see
+// the tank's warnings.
 #include "tests/screentest.h"
 
 #include "page/savepdf.h"
+#include "storage/store.h"
 #include "treatment/planwindow.h"
 
 #include <QCheckBox>
@@ -17,10 +19,13 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <unistd.h>
 
 using namespace screentest;
 using tarnovel::PlanWindow;
 using tarnovel::Screen;
+using tarnovel::storage::Store;
 
 namespace {
 
@@ -58,6 +63,85 @@ QStringList steps(Screen* s) {
     return out;
 }
 
+// The start typed as "ddMMyyyyHHmm" from the first section, as Tab leaves it.
+void typeStart(Screen* p, const QString& typed) {
+    auto* edit = p->control<QDateTimeEdit>(QStringLiteral("dtStart"));
+    edit->setFocus(Qt::TabFocusReason);
+    keys(edit, typed);
+}
+
+// The tank named chosen in the plan's box with the arrow keys.
+bool chooseTank(Screen* p, const QString& name) {
+    p->activateWindow();
+    if (!QTest::qWaitForWindowActive(p))
+        return false;
+    auto* box = p->control<QComboBox>(QStringLiteral("cboTank"));
+    box->setFocus(Qt::TabFocusReason); // reads the saved tanks
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < box->count() && box->currentText() != name; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    return box->currentText() == name;
+}
+
+// No tanks and no log, for a test that starts from none.
+void emptyStore() {
+    std::vector<tarnovel::storage::Tank> tanks;
+    QVERIFY(Store::user().tanks(tanks).ok());
+    for (const auto& t : tanks)
+        QVERIFY(Store::user().deleteTank(t.id).ok());
+    std::vector<tarnovel::storage::Treatment> log;
+    QVERIFY(Store::user().treatments(log).ok());
+    for (const auto& t : log)
+        QVERIFY(Store::user().deleteTreatment(t.id).ok());
+}
+
+// A tank from words: "pond", "30C", "shrimp", "scaleless", "plants", "carbon", "uv".
+tarnovel::storage::Tank fixtureTank(const QString& name, const QString& conditions) {
+    tarnovel::storage::Tank t;
+    t.name = name;
+    t.measurements = {"24", "12", "16"};
+    for (const QString& w : conditions.split(' ', Qt::SkipEmptyParts)) {
+        if (w == "pond") {
+            t.kind = tarnovel::ContainerKind::SquarePond;
+            t.measurements = {"2", "3", "1"};
+        } else if (w.endsWith('C')) {
+            t.conditions.temperature = w.chopped(1).toDouble();
+        } else {
+            t.conditions.shrimpOrSnails |= w == "shrimp";
+            t.conditions.scaleless |= w == "scaleless";
+            t.conditions.livePlants |= w == "plants";
+            t.conditions.activatedCarbon |= w == "carbon";
+            t.conditions.uvOrOzone |= w == "uv";
+        }
+    }
+    return t;
+}
+
+// The plan window after a press of the screen's option on the tank's measurements.
+PlanWindow* planFor(const QString& form, const QString& option, const tarnovel::storage::Tank& tank) {
+    Screen* s = open(form);
+    if (!s)
+        return nullptr;
+    choose(s, option);
+    enter(s, tank.kind == tarnovel::ContainerKind::Aquarium ? "aquarium" : "qpond", tank.measurements);
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    return openPlan();
+}
+
+// The warnings as a screen reader is given them, one a line, without the pond's caution.
+QStringList warningLines(Screen* p) {
+    QStringList out;
+    auto* l = p->control<QLabel>(QStringLiteral("lblWarnings"));
+    if (!l->isVisibleTo(p))
+        return out;
+    for (const QString& line : l->accessibleDescription().split('\n'))
+        if (line.startsWith("ห้ามใช้: ") || line.startsWith("ระวัง: "))
+            out << line;
+    return out;
+}
+
 } // namespace
 
 class TestPlan : public QObject {
@@ -71,15 +155,22 @@ private slots:
     void remembersTheBottle();
     void keyboardAndNames();
     void calendarFile();
+    void warnings_data();
+    void warnings();
+    void startedInTheLog();
+    void theScreensTank();
+    void startOnAReadOnlyFolder();
 
 private:
-    QTemporaryDir settingsDir_;
+    QTemporaryDir settingsDir_, dataDir_;
 };
 
 void TestPlan::initTestCase() {
     // The keeper's answers are remembered in a folder of the test's own.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    // The tanks and the log in a folder of this run's own too.
+    qputenv("XDG_DATA_HOME", dataDir_.path().toLocal8Bit());
     setUp();
 }
 
@@ -286,10 +377,10 @@ void TestPlan::keyboardAndNames() {
         QTest::keyClick(w, Qt::Key_Tab);
     }
     for (const char* name : {"cboProduct", "cboScale", "cboSyringe", "txtBathVolume", "dtStart", "spnCount",
-                             "optReadingA", "tblSteps", "cmdExportIcs"})
+                             "optReadingA", "tblSteps", "cboTank", "cmdStart", "cmdExportIcs", "lblWarnings"})
         QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
     for (const char* name : {"cboProduct", "txtStrength", "cboScale", "cboSyringe", "txtBathVolume",
-                             "dtStart", "spnCount", "tblSteps"})
+                             "dtStart", "spnCount", "tblSteps", "cboTank", "lblWarnings"})
         QVERIFY2(!p->control(name)->accessibleName().isEmpty(), name);
     typeInto(p->control(QStringLiteral("txtBathVolume")), "50");
     const QString copied = p->summary().toPlainText();
@@ -347,6 +438,228 @@ void TestPlan::calendarFile() {
     QVERIFY(tarnovel::savePdfFile(page, pdf, "plan", p));
     if (qEnvironmentVariableIsSet("TARNOVEL_KEEP_PLAN_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("TARNOVEL_KEEP_PLAN_PDF"));
+}
+
+// The tank's warnings through the window: from its log (a course started
+// here, then another drug planned for the same tank) and from its
+// conditions. "given" starts that screen's option for the tank on
+// 2 March 2026 first; each expected line is "start|end" of what a screen
+// reader is given; "later" is after the start is moved to 30 March.
+void TestPlan::warnings_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("conditions");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("later");
+    const QString conflict = "ห้ามใช้: ห้ามใช้ด่างทับทิมกับฟอร์มาลินภายใน 4 วันของกันและกัน|(ที่มา: K1, KMnO4 labels)";
+    const QString shrimp = "ห้ามใช้: ห้ามใช้ดิพเทอเร็กซ์ (ไตรคลอร์ฟอน) ในที่ที่มีกุ้งหรือหอย|(ที่มา: K3, EHC 132)";
+    const QString scaleless = "ระวัง: ปลาไม่มีเกล็ด: ใช้มาลาไคต์กรีนเพียงครึ่งขนาด|(ที่มา: API)";
+    const QString warmPond = "ห้ามใช้: ห้ามใส่ฟอร์มาลินในบ่อที่น้ำอุ่นกว่า 27 °C|(ที่มา: F2)";
+    const QString warmBath = "ระวัง: น้ำอุ่นกว่า 21 °C: แช่ฟอร์มาลิน 1 ชั่วโมงไม่เกินตัวเลขต่ำของหน้าจอ|(ที่มา: F1)";
+    const QString carbon = "ระวัง: ระหว่างแช่ยา ให้เอาถ่านกัมมันต์ออกจากเครื่องกรอง|(ที่มา: labels)";
+    // clang-format off
+    QTest::newRow("permanganate two days after formalin was started") << "mucus" << "kmno" << "" << "ich:formalin"
+        << QStringList{conflict} << QStringList{};
+    QTest::newRow("dipterex with shrimp") << "nonsamor" << "dipterex" << "shrimp" << ""
+        << QStringList{shrimp} << QStringList{shrimp};
+    QTest::newRow("malachite green, scaleless fish") << "ich" << "mala" << "scaleless" << ""
+        << QStringList{scaleless} << QStringList{scaleless};
+    QTest::newRow("formalin in a pond at 30 C") << "ich" << "formalin" << "pond 30C" << ""
+        << QStringList{warmPond, warmBath} << QStringList{warmPond, warmBath};
+    QTest::newRow("formalin with carbon and UV") << "ich" << "formalin" << "carbon uv" << ""
+        << QStringList{carbon} << QStringList{carbon};
+    QTest::newRow("nothing to warn of") << "ich" << "formalin" << "" << ""
+        << QStringList{} << QStringList{};
+    // clang-format on
+}
+
+void TestPlan::warnings() {
+    QFETCH(QString, form);
+    QFETCH(QString, option);
+    QFETCH(QString, conditions);
+    QFETCH(QString, given);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, later);
+    QSettings().clear();
+    emptyStore();
+    tarnovel::storage::Tank tank = fixtureTank("ตู้ทดลอง", conditions);
+    QVERIFY(Store::user().addTank(tank).ok());
+    if (!given.isEmpty()) {
+        PlanWindow* g = planFor(given.section(':', 0, 0), given.section(':', 1), tank);
+        QVERIFY(g);
+        typeStart(g, "020320260900");
+        QVERIFY(chooseTank(g, tank.name));
+        press(g, "cmdStart");
+        closeAll();
+    }
+    PlanWindow* p = planFor(form, option, tank);
+    QVERIFY(p);
+    typeStart(p, "040320260900");
+    const QString amount = label(p, "lblAmount");
+    const QStringList before = steps(p);
+    QVERIFY(warningLines(p).isEmpty()); // no tank chosen yet
+    QVERIFY(chooseTank(p, tank.name));
+    auto compareLines = [p](const QStringList& want) {
+        const QStringList lines = warningLines(p);
+        QCOMPARE(lines.size(), want.size());
+        for (int i = 0; i < want.size(); ++i)
+            QVERIFY2(lines[i].startsWith(want[i].section('|', 0, 0)) &&
+                         lines[i].endsWith(want[i].section('|', 1)),
+                     qPrintable(lines[i]));
+    };
+    compareLines(expected);
+    // Shown in red or amber, the level in words too; a warning changes no figure.
+    auto* shown = p->control<QLabel>(QStringLiteral("lblWarnings"));
+    for (const QString& w : expected) {
+        QVERIFY(shown->text().contains(w.startsWith("ห้ามใช้") ? "#b00000" : "#8a4b00"));
+        QVERIFY(shown->text().contains(w.section(':', 0, 0)));
+    }
+    QCOMPARE(label(p, "lblAmount"), amount);
+    QCOMPARE(steps(p), before);
+    typeStart(p, "300320260900");
+    compareLines(later);
+}
+
+// Start: without a tank the keeper is asked to choose or save one; with one
+// the plan is in the log with its steps, which the log window shows and
+// where a step is ticked.
+void TestPlan::startedInTheLog() {
+    QSettings().clear();
+    emptyStore();
+    const tarnovel::storage::Tank tank = [] {
+        auto t = fixtureTank("ตู้ \"หน้าบ้าน\", ซ้าย", "");
+        Store::user().addTank(t);
+        return t;
+    }();
+    QVERIFY(tank.id);
+    PlanWindow* p = planFor("ich", "formalin", tank);
+    QVERIFY(p);
+    typeStart(p, "020320260900");
+    {
+        BoxWatcher boxes(QMessageBox::Ok);
+        press(p, "cmdStart");
+        QCOMPARE(boxes.names(), QStringList{"startNeedsTank"});
+        const QString text = boxes.texts().value(0);
+        QVERIFY2(text.indexOf("เลือก") >= 0 && text.indexOf("เลือก") < text.indexOf("Choose"),
+                 qPrintable(text));
+    }
+    QCOMPARE(p->focusWidget(), p->control(QStringLiteral("cboTank")));
+    std::vector<tarnovel::storage::Treatment> log;
+    QVERIFY(Store::user().treatments(log).ok());
+    QVERIFY(log.empty());
+
+    QVERIFY(chooseTank(p, tank.name));
+    press(p, "cmdStart");
+    QVERIFY(Store::user().treatments(log).ok());
+    QCOMPARE(log.size(), size_t(1));
+    const auto& entry = log[0];
+    QCOMPARE(entry.tankId, tank.id);
+    QCOMPARE(entry.screen, QString("ich"));
+    QCOMPARE(entry.drug, QString("formalin"));
+    QCOMPARE(entry.started, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    QCOMPARE(entry.figures.size(), 2);
+    QCOMPARE(entry.steps.size(), p->currentPlan().steps.size());
+    QCOMPARE(entry.steps[0].action, QString::fromStdString(p->currentPlan().steps[0].text));
+    QCOMPARE(entry.steps[0].due, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    QVERIFY(entry.steps[0].dose && !entry.steps[1].dose); // a bath, then a water change
+
+    // The log window beside it shows the entry under the tank.
+    Screen* logScreen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Screen*>(w); s && s->form() == "log" && s->isVisible())
+            logScreen = s;
+    QVERIFY(logScreen);
+    auto* tree = logScreen->control<QTreeWidget>(QStringLiteral("tblLog"));
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), tank.name);
+    QTreeWidgetItem* item = tree->topLevelItem(0)->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(1), entry.disease);
+    logScreen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(logScreen));
+    tree->setFocus();
+    tree->setCurrentItem(item);
+    QTest::keyClick(tree, Qt::Key_Right);
+    QCOMPARE(item->childCount(), int(entry.steps.size()));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Space);
+    QVERIFY(Store::user().treatments(log).ok());
+    QVERIFY(log[0].steps[0].done.isValid());
+}
+
+// A screen filled from a saved tank plans for that tank: its warnings are
+// there without choosing it again.
+void TestPlan::theScreensTank() {
+    QSettings().clear();
+    emptyStore();
+    tarnovel::storage::Tank tank = fixtureTank("ตู้กุ้ง", "shrimp");
+    QVERIFY(Store::user().addTank(tank).ok());
+    Screen* s = open("nonsamor");
+    choose(s, "dipterex");
+    QVERIFY(chooseTank(s, tank.name));
+    QCOMPARE(field(s, "wide_ich")->text(), QString("24"));
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    PlanWindow* p = openPlan();
+    QVERIFY(p);
+    QTRY_COMPARE(p->control<QComboBox>(QStringLiteral("cboTank"))->currentText(), tank.name);
+    QCOMPARE(warningLines(p).size(), 1);
+    QVERIFY(warningLines(p)[0].startsWith("ห้ามใช้: ห้ามใช้ดิพเทอเร็กซ์"));
+}
+
+// A data folder that cannot be written: the keeper is told, Thai then
+// English, and nothing changes, neither the window nor the file.
+void TestPlan::startOnAReadOnlyFolder() {
+    QSettings().clear();
+    emptyStore();
+    tarnovel::storage::Tank tank = fixtureTank("ตู้ทดลอง", "");
+    QVERIFY(Store::user().addTank(tank).ok());
+    PlanWindow* p = planFor("ich", "formalin", tank);
+    QVERIFY(p);
+    typeStart(p, "020320260900");
+    QVERIFY(chooseTank(p, tank.name));
+    const QStringList before = steps(p);
+    const QString amount = label(p, "lblAmount");
+
+    // Closed, and its folder and file made read-only; root may write
+    // anywhere, so the save runs as an ordinary user.
+    const QString path = Store::userPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    Store::user().~Store();
+    new (&Store::user()) Store(path);
+    const auto open =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QStringList ancestors;
+    for (QDir d(folder); d.absolutePath().startsWith(dataDir_.path()); d.cdUp())
+        ancestors << d.absolutePath();
+    for (const QString& a : ancestors)
+        QFile::setPermissions(a, open);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    const bool root = geteuid() == 0;
+    QVERIFY(!root || seteuid(65534) == 0);
+    BoxWatcher boxes(QMessageBox::Ok);
+    press(p, "cmdStart");
+    QVERIFY(!root || seteuid(0) == 0);
+    for (const QString& a : ancestors)
+        QFile::setPermissions(a, open | QFileDevice::WriteOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Store::user().~Store();
+    new (&Store::user()) Store(path);
+
+    QCOMPARE(boxes.names(), QStringList{"storageReadOnly"});
+    const QString text = boxes.texts().value(0);
+    QVERIFY2(text.indexOf("บันทึกไม่ได้") >= 0 && text.indexOf("บันทึกไม่ได้") < text.indexOf("Could not save"),
+             qPrintable(text));
+    QCOMPARE(steps(p), before);
+    QCOMPARE(label(p, "lblAmount"), amount);
+    QCOMPARE(p->control<QComboBox>(QStringLiteral("cboTank"))->currentText(), tank.name);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Screen*>(w))
+            QVERIFY(s->form() != "log" || !s->isVisible());
+    std::vector<tarnovel::storage::Treatment> log;
+    QVERIFY(Store::user().treatments(log).ok());
+    QVERIFY(log.empty());
 }
 
 QTEST_MAIN(TestPlan)

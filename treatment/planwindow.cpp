@@ -4,6 +4,9 @@
 #include "page/printing.h"
 #include "page/savepdf.h"
 #include "shell/messages.h"
+#include "shell/navigation.h"
+#include "shell/registry.h"
+#include "storage/tankwarnings.h"
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
 
@@ -32,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace tarnovel {
 
@@ -93,8 +98,49 @@ QString settingsKey(Substance s, const char* what) {
     return QStringLiteral("plan/%1/%2").arg(int(s)).arg(QLatin1String(what));
 }
 
-QLabel* wrapping(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
+// A wrapped label that lays its text out once per width: layouts ask the
+// same height several times while the window opens, and Thai text is slow
+// to shape.
+class WrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // A label that is a row of the page by itself: the page's column gives
+    // its width and its height is asked for that width, so the size Qt would
+    // work out from every way of breaking its text is never used.
+    void setFillsRow() { fillsRow_ = true; }
+    QSize sizeHint() const override {
+        return fillsRow_ ? QSize(0, fontMetrics().height()) : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override { return fillsRow_ ? sizeHint() : QLabel::minimumSizeHint(); }
+
+    int heightForWidth(int width) const override {
+        if (text() != text_ || font() != font_) {
+            heights_.clear();
+            text_ = text();
+            font_ = font();
+        }
+        for (const auto& [w, h] : heights_)
+            if (w == width)
+                return h;
+        const int h = QLabel::heightForWidth(width);
+        if (heights_.size() == 4)
+            heights_.erase(heights_.begin());
+        heights_.emplace_back(width, h);
+        return h;
+    }
+
+private:
+    bool fillsRow_ = false;
+    mutable QString text_;
+    mutable QFont font_;
+    mutable std::vector<std::pair<int, int>> heights_;
+};
+
+QLabel* wrapping(const QString& name, QWidget* parent, bool fillsRow = true) {
+    auto* l = new WrappedLabel(parent);
+    if (fillsRow)
+        l->setFillsRow();
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -110,7 +156,49 @@ QLabel* captionFor(QWidget* control, const QString& text, QWidget* parent) {
     return l;
 }
 
+const char* unitName(Unit u) {
+    switch (u) {
+    case Unit::CC:
+        return "CC";
+    case Unit::Gram:
+        return "g";
+    case Unit::Milligram:
+        return "mg";
+    case Unit::Kilogram:
+        return "kg";
+    }
+    return "";
+}
+
+// The saved tanks, read again each time the box is entered, so the file is
+// opened only when the keeper goes there.
+class TankChoice : public QComboBox {
+public:
+    TankChoice(QWidget* parent, std::function<void()> entered)
+        : QComboBox(parent)
+        , entered_(std::move(entered)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        entered_();
+        QComboBox::focusInEvent(event);
+    }
+    void showPopup() override {
+        entered_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> entered_;
+};
+
+PlanWindow::StorageReport storageReport = nullptr;
+
 } // namespace
+
+void PlanWindow::setStorageReport(StorageReport report) {
+    storageReport = report;
+}
 
 bool PlanWindow::canPlan(const TreatmentScreen* from) {
     return from && from->lastPress() && from->lastPress()->regimen && !from->lastPress()->figures.empty();
@@ -121,8 +209,13 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     const TreatmentOutcome& press = *from->lastPress();
     regimen_ = press.regimen;
     figures_ = press.figures;
-    if (press.volume)
+    if (press.volume) {
         litres_ = press.volume->value;
+        volumeText_ = q(formatGeneral(*press.volume));
+    }
+    // The tank the screen was filled from, if it was.
+    if (const auto* box = from->findChild<QComboBox*>(QStringLiteral("cboTank")))
+        sourceTank_ = box->currentData().toLongLong();
     pond_ = press.measurements.kind != ContainerKind::Aquarium && regimen_->basis == DoseBasis::Water;
     substance_ = regimen_->doses.front().substance;
     sourceTitle_ = from->title();
@@ -132,7 +225,10 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
         pondCaution_ = withoutJoiners(from->texts().value(pondCautionKey(option.toLatin1().constData())));
     phrases_ = phrases();
 
-    QWidget* c = client();
+    // The rows are laid out in a page of the client's fixed size, so the
+    // window takes that size without asking every wrapped text for its own.
+    QWidget* c = new QWidget(client());
+    c->setGeometry(QRect(QPoint(), client()->size()));
     auto* page = new QVBoxLayout(c);
     const int gap = px(60);
     page->setContentsMargins(px(180), px(120), px(180), px(120));
@@ -161,6 +257,11 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     lblCaution_->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; padding: 3px; }"));
     page->addWidget(lblCaution_);
 
+    // The chosen tank's warnings, and the pond's own caution, under the drug's.
+    lblWarnings_ = wrapping(QStringLiteral("lblWarnings"), c);
+    lblWarnings_->setAccessibleName(text("lblWarnings"));
+    page->addWidget(lblWarnings_);
+
     // What the keeper has and how it is measured.
     auto* tools = new QGridLayout;
     tools->setHorizontalSpacing(gap);
@@ -169,7 +270,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     txtStrength_ = new QLineEdit(c);
     txtStrength_->setObjectName(QStringLiteral("txtStrength"));
     txtStrength_->setMaximumWidth(px(1200));
-    lblStrengthUnit_ = new QLabel(c);
+    lblStrengthUnit_ = new WrappedLabel(c);
     lblStrengthUnit_->setObjectName(QStringLiteral("lblStrengthUnit"));
     lblStrengthUnit_->setWordWrap(true);
     cboScale_ = new QComboBox(c);
@@ -218,7 +319,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     }
 
     auto* stockRow = new QHBoxLayout;
-    lblStock_ = wrapping(QStringLiteral("lblStock"), c);
+    lblStock_ = wrapping(QStringLiteral("lblStock"), c, false);
     cmdPrintLabel_ = new QPushButton(text("cmdPrintLabel"), c);
     cmdPrintLabel_->setObjectName(QStringLiteral("cmdPrintLabel"));
     stockRow->addWidget(lblStock_, 1);
@@ -275,21 +376,29 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     tblSteps_->setTabKeyNavigation(false);
     tblSteps_->setTextElideMode(Qt::ElideNone);
     // Each step's sentence wraps within its column, however wide it becomes.
-    connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_,
-            [this](int column, int, int width) {
-                if (column == 3 && width > 0)
-                    tblSteps_->resizeRowsToContents();
-            });
+    connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_, [this](int column) {
+        if (column == 3)
+            fitRows();
+    });
     page->addWidget(tblSteps_, 1);
 
+    // Which tank the course is for, and starting it there.
     auto* bottom = new QHBoxLayout;
-    lblWarnings_ = wrapping(QStringLiteral("lblWarnings"), c);
-    lblWarnings_->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; }"));
-    lblWarnings_->setText(pondCaution_);
+    bottom->setSpacing(gap);
+    cboTank_ = new TankChoice(c, [this] { readTanks(); });
+    cboTank_->setObjectName(QStringLiteral("cboTank"));
+    cboTank_->addItem(text("chooseTank"), qint64(0));
+    cboTank_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTank_->setMinimumContentsLength(16);
+    bottom->addWidget(captionFor(cboTank_, text("lblTank"), c));
+    bottom->addWidget(cboTank_);
+    cmdStart_ = new QPushButton(text("cmdStart"), c);
+    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
+    bottom->addWidget(cmdStart_);
+    bottom->addStretch(1);
     cmdExportIcs_ = new QPushButton(text("cmdExportIcs"), c);
     cmdExportIcs_->setObjectName(QStringLiteral("cmdExportIcs"));
-    bottom->addWidget(lblWarnings_, 1);
-    bottom->addWidget(cmdExportIcs_, 0, Qt::AlignTop);
+    bottom->addWidget(cmdExportIcs_);
     page->addLayout(bottom);
 
     // Remembered between runs: the product per drug, the scale and syringe for all.
@@ -315,6 +424,8 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     connect(optReadingA_, &QRadioButton::toggled, this, [this] { remake(); });
     connect(cmdExportIcs_, &QPushButton::clicked, this, &PlanWindow::exportCalendarAsked);
     connect(cmdPrintLabel_, &QPushButton::clicked, this, &PlanWindow::printStockLabel);
+    connect(cboTank_, &QComboBox::currentIndexChanged, this, &PlanWindow::tankChosen);
+    connect(cmdStart_, &QPushButton::clicked, this, &PlanWindow::startTreatment);
 
     setTabOrder(cboProduct_, txtStrength_);
     setTabOrder(txtStrength_, cboScale_);
@@ -325,7 +436,9 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     setTabOrder(spnCount_, optReadingA_);
     setTabOrder(optReadingA_, optReadingB_);
     setTabOrder(optReadingB_, tblSteps_);
-    setTabOrder(tblSteps_, cmdExportIcs_);
+    setTabOrder(tblSteps_, cboTank_);
+    setTabOrder(cboTank_, cmdStart_);
+    setTabOrder(cmdStart_, cmdExportIcs_);
     remake();
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + sourceTitle_);
     // Print and Save as PDF keep the page for the tank, not the window.
@@ -482,14 +595,166 @@ void PlanWindow::remake() {
     // sentence column takes the rest, and its rows follow its width.
     for (int column = 0; column < 3; ++column)
         tblSteps_->resizeColumnToContents(column);
-    if (tblSteps_->isVisible())
-        tblSteps_->resizeRowsToContents();
+    fittedWidth_ = 0;
+    fitRows();
+    showWarnings();
 }
 
 void PlanWindow::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
-    // Once the sentence column has its final width, the rows fit their text.
-    QTimer::singleShot(0, tblSteps_, [this] { tblSteps_->resizeRowsToContents(); });
+    // The sentence column has its width now; a later change refits the rows.
+    fitRows();
+    // The screen's tank chosen for the plan too, once the window is painted.
+    if (sourceTank_ && cboTank_->currentIndex() == 0)
+        QTimer::singleShot(0, cboTank_, [this] { readTanks(); });
+}
+
+void PlanWindow::fitRows() {
+    // Only once the sentence column fills the shown table, and each width
+    // once: rows fitted to a passing width would bring a scroll bar and
+    // fit again.
+    const int width = tblSteps_->columnWidth(3);
+    const QHeaderView* header = tblSteps_->horizontalHeader();
+    if (!tblSteps_->isVisible() || width <= 0 || width == fittedWidth_ ||
+        header->length() != tblSteps_->viewport()->width())
+        return;
+    fittedWidth_ = width;
+    tblSteps_->resizeRowsToContents();
+}
+
+bool PlanWindow::report(const storage::Outcome& outcome) {
+    if (storageReport)
+        return storageReport(this, outcome);
+    return outcome.ok();
+}
+
+const storage::Tank* PlanWindow::chosenTank() const {
+    const qint64 id = cboTank_->currentData().toLongLong();
+    for (const storage::Tank& t : tanks_)
+        if (t.id == id && id != 0)
+            return &t;
+    return nullptr;
+}
+
+void PlanWindow::readTanks() {
+    std::vector<storage::Tank> tanks;
+    if (!report(storage::Store::user().tanks(tanks)))
+        return;
+    const qint64 keep =
+        cboTank_->currentIndex() > 0 ? cboTank_->currentData().toLongLong() : std::exchange(sourceTank_, 0);
+    tanks_ = std::move(tanks);
+    {
+        const QSignalBlocker quiet(cboTank_);
+        while (cboTank_->count() > 1)
+            cboTank_->removeItem(1);
+        int current = 0;
+        for (const storage::Tank& t : tanks_) {
+            cboTank_->addItem(QString(t.name).replace(QLatin1Char('\n'), QLatin1Char(' ')), t.id);
+            if (t.id == keep)
+                current = cboTank_->count() - 1;
+        }
+        cboTank_->setCurrentIndex(current);
+    }
+    tankChosen();
+}
+
+void PlanWindow::tankChosen() {
+    tankLog_.clear();
+    if (const storage::Tank* tank = chosenTank())
+        if (!report(storage::Store::user().treatments(tankLog_, tank->id)))
+            tankLog_.clear();
+    showWarnings();
+}
+
+void PlanWindow::showWarnings() {
+    QStringList shown, plain;
+    if (const storage::Tank* tank = chosenTank()) {
+        // The days this course doses, as the log keeps them.
+        QList<QDate> days;
+        for (const plan::Step& s : plan_.steps)
+            if (s.kind == plan::StepKind::Dose || s.kind == plan::StepKind::Feed)
+                days << QDate(s.start.year, s.start.month, s.start.day);
+        if (days.isEmpty())
+            days << dtStart_->date();
+        static const TextTable words = TextTable::forScreen(QStringLiteral("warnings"));
+        auto word = [](const QString& key) { return withoutJoiners(words.value(key)); };
+        const QString option =
+            QString::fromLatin1(regimen_->option.data(), qsizetype(regimen_->option.size()));
+        const QString screen =
+            QString::fromLatin1(regimen_->screen.data(), qsizetype(regimen_->screen.size()));
+        for (const warnings::Warning& w : storage::warningsFor(screen, option, days, *tank, tankLog_)) {
+            const bool red = w.level == warnings::Level::Red;
+            // The reason in Thai on screen; its English line for the screen reader too.
+            const QStringList reason = word(QStringLiteral("warning_") + q(w.key)).split('\n');
+            const QString level = word(red ? QStringLiteral("warning_red") : QStringLiteral("warning_amber"));
+            const QString source = w.source.empty() || w.source == "—"
+                                       ? QString()
+                                       : QStringLiteral(" (") +
+                                             word(QStringLiteral("warning_source")).arg(q(w.source)) +
+                                             QStringLiteral(")");
+            shown << QStringLiteral("<p style=\"margin:0; color:%1\"><b>%2:</b> %3%4</p>")
+                         .arg(red ? QStringLiteral("#b00000") : QStringLiteral("#8a4b00"),
+                              level.toHtmlEscaped(), reason.value(0).toHtmlEscaped(), source.toHtmlEscaped());
+            plain << level + QStringLiteral(": ") + reason.join(' ') + source;
+        }
+    }
+    if (!pondCaution_.isEmpty()) {
+        shown << QStringLiteral("<p style=\"margin:0; color:#8a4b00\">%1</p>")
+                     .arg(pondCaution_.toHtmlEscaped());
+        plain << pondCaution_;
+    }
+    lblWarnings_->setTextFormat(Qt::RichText);
+    lblWarnings_->setText(shown.join(QString()));
+    lblWarnings_->setAccessibleDescription(plain.join('\n'));
+    lblWarnings_->setVisible(!shown.isEmpty());
+}
+
+void PlanWindow::startTreatment() {
+    const storage::Tank* tank = chosenTank();
+    if (!tank) {
+        QMessageBox box(QMessageBox::Information, text("start_title"), text("startNeedsTank"),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("startNeedsTank"));
+        box.exec();
+        readTanks(); // one may have been saved meanwhile
+        cboTank_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    storage::Treatment t;
+    t.tankId = tank->id;
+    t.tankName = tank->name;
+    t.started = dtStart_->dateTime();
+    t.screen = QString::fromLatin1(regimen_->screen.data(), qsizetype(regimen_->screen.size()));
+    t.disease = sourceTitle_;
+    t.drug = QString::fromLatin1(regimen_->option.data(), qsizetype(regimen_->option.size()));
+    t.drugName = q(plan::drugName(substance_, phrases_));
+    t.product = cboProduct_->currentText() + (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
+                                                  ? QStringLiteral(" ") + txtStrength_->text() +
+                                                        QStringLiteral(" ") + lblStrengthUnit_->text()
+                                                  : QString());
+    t.volume = volumeText_;
+    for (std::size_t i = 0; i < figures_.size(); ++i)
+        t.figures << q(formatGeneral(figures_[i])) + QStringLiteral(" ") +
+                         QLatin1String(
+                             unitName(regimen_->doses[std::min(i, regimen_->doses.size() - 1)].unit));
+    for (const plan::Step& s : plan_.steps) {
+        storage::Step step;
+        step.due =
+            QDateTime(QDate(s.start.year, s.start.month, s.start.day), QTime(s.start.hour, s.start.minute));
+        step.timed = s.kind != plan::StepKind::Check;
+        step.action = q(s.text);
+        step.amount = q(s.amount);
+        step.dose = s.kind == plan::StepKind::Dose || s.kind == plan::StepKind::Feed;
+        t.steps.push_back(std::move(step));
+    }
+    // A failure is told and changes nothing here.
+    if (!report(storage::Store::user().startTreatment(t)))
+        return;
+    tankChosen();
+    // The log shows the new entry, where its steps are ticked.
+    if (Screen* log = ScreenRegistry::instance().find(QStringLiteral("log")))
+        QMetaObject::invokeMethod(log, "reload");
+    navigation::openBeside(QStringLiteral("log"));
 }
 
 QString PlanWindow::planId() const {
@@ -626,6 +891,7 @@ QWidget* PlanWindow::page() {
     };
     add(findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), true);
     add(caution_);
+    add(lblWarnings_->text()); // in red and amber, as on screen
     add(text("lbl_product") + QStringLiteral(": ") + cboProduct_->currentText() +
         (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
              ? QStringLiteral(" ") + txtStrength_->text() + QStringLiteral(" ") + lblStrengthUnit_->text()
@@ -650,7 +916,6 @@ QWidget* PlanWindow::page() {
     }
     steps->setColumnStretch(3, 1);
     layout->addLayout(steps);
-    add(lblWarnings_->text());
     layout->addStretch(1);
     page_->setFixedWidth(px(10200)); // about the width of an A4 page's text
     page_->show();
@@ -683,6 +948,7 @@ Summary PlanWindow::summary() const {
     Summary s;
     s.title = lblAmount_.isEmpty() ? title() : findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
     s.add(QString(), caution_);
+    s.add(QString(), lblWarnings_->accessibleDescription());
     s.add(text("lbl_product"),
           cboProduct_->currentText() + (txtStrength_->isEnabled() && !txtStrength_->text().isEmpty()
                                             ? QStringLiteral(" ") + txtStrength_->text() +
@@ -697,7 +963,6 @@ Summary PlanWindow::summary() const {
         s.addItem(QStringLiteral("☐ %1 %2 %3")
                       .arg(tblSteps_->item(i, 1)->text(), tblSteps_->item(i, 2)->text(),
                            tblSteps_->item(i, 3)->text()));
-    s.add(QString(), lblWarnings_->text());
     return s;
 }
 

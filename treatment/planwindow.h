@@ -2,6 +2,7 @@
 
 #include "core/plan.h"
 #include "shell/screen.h"
+#include "storage/store.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -43,7 +44,17 @@ public:
     // to tick. Rebuilt from the plan as it stands; owned by the window.
     QWidget* page();
 
+    // How the outcome of a change to the keeper's file is told (the tanks'
+    // messages, Thai then English); true when it succeeded. Set by the program.
+    using StorageReport = bool (*)(QWidget* parent, const storage::Outcome& outcome);
+    static void setStorageReport(StorageReport report);
+
+    // The tank chosen in cboTank, if any.
+    const storage::Tank* chosenTank() const;
+
 public slots:
+    // Stores the plan with its tank in the log, in one transaction.
+    void startTreatment();
     void exportCalendarAsked();
     void printStockLabel();
     void printPage();
@@ -60,8 +71,17 @@ private:
     QString text(const char* key) const;
     QString fill(const char* key, const std::vector<std::pair<std::string_view, std::string>>& values) const;
     QString planId() const;
+    void fitRows();
+    void readTanks();
+    void tankChosen();
+    void showWarnings();
+    bool report(const storage::Outcome& outcome);
 
     QString sourceTitle_;
+    QString volumeText_;
+    qint64 sourceTank_ = 0;
+    std::vector<storage::Tank> tanks_;
+    std::vector<storage::Treatment> tankLog_;
     QString caution_, pondCaution_;
     const Regimen* regimen_;
     std::vector<Number> figures_;
@@ -90,7 +110,10 @@ private:
     QTableWidget* tblSteps_;
     QLabel* lblWarnings_;
     QPushButton* cmdExportIcs_;
+    QComboBox* cboTank_;
+    QPushButton* cmdStart_;
     QWidget* page_ = nullptr;
+    int fittedWidth_ = 0; // the sentence column's width the rows were fitted to
 };
 
 } // namespace tarnovel
