@@ -75,6 +75,10 @@ public:
     // Whether the whole window, frame included, fits screen's available area.
     bool fitsOn(const QScreen* screen);
     bool isScrolled() const;
+    // After a press: where the client scrolls, the results come into view,
+    // with what belongs beside them (a caution) where the view holds both;
+    // then focus goes to heard, so a screen reader speaks it.
+    void showResults(QWidget* heard, const QList<QWidget*>& results, const QList<QWidget*>& beside = {});
 
 public slots:
     void back();
