@@ -180,7 +180,7 @@ QString jobTitle(const QString& caption) {
 
 } // namespace
 
-bool printWidget(QWidget* what, QWidget* messageParent) {
+bool printWidget(QWidget* what, QWidget* messageParent, QString* printer) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
 #ifdef TARNOVEL_HAVE_CUPS
@@ -204,6 +204,8 @@ bool printWidget(QWidget* what, QWidget* messageParent) {
         reportPrintFailure(messageParent, failure);
         return false;
     }
+    if (printer)
+        *printer = info.printerName();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/appearance.h"
 #include "shell/navigation.h"
 #include "shell/printing.h"
+#include "shell/statusline.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,6 +46,7 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
         file->addSeparator()->setObjectName(QString::fromLatin1(screen.menu.separator));
     QAction* exit = file->addAction(QString::fromLatin1(screen.menu.exitCaption), this, &QWidget::close);
     exit->setObjectName(QString::fromLatin1(screen.menu.exit));
+    status_ = new StatusLine(menuBar());
 
     // Fixed client size; the window is as large as its menu bar and client,
     // so it offers no maximise button.
@@ -75,7 +77,16 @@ void Screen::back() {
 }
 
 void Screen::printScreen() {
-    printWidget(client(), this);
+    print(client());
+}
+
+bool Screen::print(QWidget* what) {
+    status_->clear();
+    QString printer;
+    if (!printWidget(what, this, &printer))
+        return false;
+    status_->tell(texts_.value(QStringLiteral("keptPrinted")).arg(printer));
+    return true;
 }
 
 } // namespace tarnovel

@@ -1,7 +1,6 @@
 #include "treatment/planwindow.h"
 
 #include "core/measurement.h"
-#include "shell/printing.h"
 #include "shell/savepdf.h"
 #include "treatment/caution.h"
 #include "treatment/treatmentscreen.h"
@@ -598,7 +597,7 @@ void PlanWindow::printStockLabel() {
     layout->addWidget(body);
     label.setFixedWidth(px(6000));
     label.adjustSize();
-    printWidget(&label, this);
+    print(&label);
 }
 
 QWidget* PlanWindow::page() {
@@ -660,7 +659,7 @@ QWidget* PlanWindow::page() {
 }
 
 void PlanWindow::printPage() {
-    printWidget(page(), this);
+    print(page());
 }
 
 void PlanWindow::savePagePdf() {
@@ -675,7 +674,7 @@ void PlanWindow::savePagePdf() {
     dialog.selectFile(pdfFileName(name, QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    savePdfFile(page(), withPdfSuffix(dialog.selectedFiles().constFirst()), name, this);
+    saveAsPdf(page(), withPdfSuffix(dialog.selectedFiles().constFirst()), name);
 }
 
 Summary PlanWindow::summary() const {
