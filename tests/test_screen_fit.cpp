@@ -154,6 +154,11 @@ void TestScreenFit::resultsScrollIntoView_data() {
     QTest::newRow("ich formalin") << "ich"
                                   << "formalin" << tank << QStringList{"40", "100", "50"}
                                   << QStringList{"lit_ich", "Text1", "Text5"};
+    QTest::newRow("hole in the head, by the fish's weight")
+        << "hith"
+        << "fura" << QStringList{"kg_fish"} << QStringList{"2"} << QStringList{"Text4", "lblCaution"};
+    QTest::newRow("tuberculosis, a volume alone")
+        << "tb" << QString() << tank << QStringList{"40", "100", "50"} << QStringList{"lit_ich"};
     QTest::newRow("calculator") << "aquarium_cal" << QString() << QStringList{"wide", "longg", "high"}
                                 << QStringList{"24", "12", "16"}
                                 << QStringList{"cc", "kg", "lit", "m3", "mg"};
