@@ -1,6 +1,5 @@
 #include "calculators/calculator.h"
 
-#include "access/access.h"
 #include "shell/fields.h"
 #include "text/summary.h"
 
@@ -130,9 +129,13 @@ void CalculatorScreen::calculate() {
         results.push_back(r.*o.value);
     if (!allInRange(results, this))
         return;
-    for (size_t i = 0; i < outputs.size(); ++i)
-        showFigure(control<QLineEdit>(QString::fromLatin1(outputs[i].field)), results[i]);
-    access::announce(control(QStringLiteral("lit")));
+    QList<QWidget*> shown;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        auto* field = control<QLineEdit>(QString::fromLatin1(outputs[i].field));
+        showFigure(field, results[i]);
+        shown << field;
+    }
+    showResults(control(QStringLiteral("lit")), shown);
 }
 
 Summary CalculatorScreen::summary() const {

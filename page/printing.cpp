@@ -193,9 +193,10 @@ PrintOutcome printWidget(QWidget* what) {
 #ifdef TARNOVEL_HAVE_CUPS
     bool held = false;
     const char* failure = printThroughCups(info, what, title, &held);
-    return {.fault = failure, .held = !failure && held};
+    return {.fault = failure, .held = !failure && held, .printer = failure ? QString() : info.printerName()};
 #else
-    return {printThroughQt(info, what, title)};
+    const char* failure = printThroughQt(info, what, title);
+    return {.fault = failure, .printer = failure ? QString() : info.printerName()};
 #endif
 }
 

@@ -15,6 +15,7 @@ struct PrintOutcome {
     const char* more = nullptr;
     QStringList args = {};
     bool held = false;
+    QString printer = {}; // the queue the page was handed to
 };
 
 // Prints what (everything it shows, as it stands) on the default printer as

@@ -3,6 +3,8 @@
 #include "page/printing.h"
 #include "shell/appearance.h"
 #include "shell/messages.h"
+#include "shell/navigation.h"
+#include "shell/statusline.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,6 +47,7 @@ Screen::Screen(const ScreenSpec& screen, QWidget* parent)
         file->addSeparator()->setObjectName(QString::fromLatin1(screen.menu.separator));
     QAction* exit = file->addAction(QString::fromLatin1(screen.menu.exitCaption), this, &QWidget::close);
     exit->setObjectName(QString::fromLatin1(screen.menu.exit));
+    status_ = new StatusLine(menuBar());
 
     // Fixed client size; the window is as large as its menu bar and client,
     // so it offers no maximise button.
@@ -71,7 +74,17 @@ void Screen::closeEvent(QCloseEvent* event) {
 }
 
 void Screen::printScreen() {
-    reportPrinted(this, printWidget(client()));
+    print(client());
+}
+
+bool Screen::print(QWidget* what) {
+    status_->clear();
+    const PrintOutcome printed = printWidget(what);
+    reportPrinted(this, printed);
+    if (printed.fault)
+        return false;
+    status_->tell(texts_.value(QStringLiteral("keptPrinted")).arg(printed.printer));
+    return true;
 }
 
 } // namespace tarnovel

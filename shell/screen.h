@@ -12,6 +12,8 @@ class QMenu;
 
 namespace tarnovel {
 
+class StatusLine;
+
 // The File menu's names differ from screen to screen; captions follow one rule.
 struct FileMenu {
     const char* menu = "mfile";
@@ -57,6 +59,14 @@ public:
 
     bool isClosed() const { return closed_; }
 
+    // The line in the menu bar telling what Copy result, Save as PDF and
+    // Print did; cleared at the start of each and by the next click or key.
+    StatusLine* statusLine() const { return status_; }
+    // Saves what as a PDF (savepdf.h) and prints it (printing.h), telling
+    // the status line where it went when it did.
+    bool saveAsPdf(QWidget* what, const QString& path, const QString& title, bool* declined = nullptr);
+    bool print(QWidget* what);
+
     // The screen's Thai title: its outer frame's text, else its window title.
     QString title() const;
     // What the screen shows, as a note to paste: each kind of screen tells
@@ -75,6 +85,10 @@ public:
     // Whether the whole window, frame included, fits screen's available area.
     bool fitsOn(const QScreen* screen);
     bool isScrolled() const;
+    // After a press: where the client scrolls, the results come into view,
+    // with what belongs beside them (a caution) where the view holds both;
+    // then focus goes to heard, so a screen reader speaks it.
+    void showResults(QWidget* heard, const QList<QWidget*>& results, const QList<QWidget*>& beside = {});
 
 signals:
     // Back was pressed; navigation answers it (navigation::followBack()).
@@ -97,6 +111,7 @@ private:
 
     TextTable texts_;
     QWidget* client_ = nullptr;
+    StatusLine* status_ = nullptr;
     bool closed_ = false;
 };
 

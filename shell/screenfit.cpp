@@ -1,5 +1,7 @@
 #include "shell/screen.h"
 
+#include "access/access.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -33,6 +35,32 @@ QMargins frameAround(QWidget* w) {
 
 bool Screen::isScrolled() const {
     return centralWidget() && centralWidget()->objectName() == QLatin1String(scrollName);
+}
+
+void Screen::showResults(QWidget* heard, const QList<QWidget*>& results, const QList<QWidget*>& beside) {
+    auto* scroll = qobject_cast<QScrollArea*>(centralWidget());
+    if (scroll && isScrolled()) {
+        auto around = [this](const QList<QWidget*>& widgets) {
+            QRect all;
+            for (const QWidget* w : widgets)
+                if (w && w->isVisibleTo(client()))
+                    all |= QRect(w->mapTo(client(), QPoint()), w->size());
+            // A little room around, as the focus ring takes some.
+            return all.isEmpty() ? all : all.marginsAdded(QMargins(4, 4, 4, 4)) & client()->rect();
+        };
+        const QSize view = scroll->viewport()->size();
+        QRect wanted = around(results + beside);
+        if (wanted.width() > view.width() || wanted.height() > view.height())
+            wanted = around(results);
+        if (!wanted.isEmpty()) {
+            // Qt brings the top left in first, where even the results are too large.
+            wanted.setSize(wanted.size().boundedTo(view));
+            const int halfWidth = wanted.width() / 2, halfHeight = wanted.height() / 2;
+            scroll->ensureVisible(wanted.left() + halfWidth, wanted.top() + halfHeight, halfWidth,
+                                  halfHeight);
+        }
+    }
+    access::announce(heard);
 }
 
 void Screen::placeOnScreen(QPoint topLeft) {

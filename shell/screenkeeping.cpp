@@ -1,12 +1,15 @@
 // Keeping a result: Save as PDF and Copy result, on every screen.
 #include "page/savepdf.h"
 #include "shell/screen.h"
+#include "shell/statusline.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,7 +50,18 @@ Summary Screen::summary() const {
     return s;
 }
 
+bool Screen::saveAsPdf(QWidget* what, const QString& path, const QString& title, bool* declined) {
+    status_->clear();
+    if (!savePdfFile(what, path, title, this, QDateTime::currentDateTime(), declined))
+        return false;
+    const QFileInfo file(path);
+    status_->tell(texts_.value(QStringLiteral("keptSaved")).arg(file.fileName()),
+                  QDir::toNativeSeparators(file.absoluteFilePath()));
+    return true;
+}
+
 void Screen::savePdf() {
+    status_->clear();
     QFileDialog dialog(this, texts_.value(QStringLiteral("savePdfTitle")));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
     // Qt's own dialog looks and behaves the same on every desktop; replacing
@@ -62,8 +76,7 @@ void Screen::savePdf() {
     for (bool declined = true; declined;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
-        savePdfFile(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), this,
-                    QDateTime::currentDateTime(), &declined);
+        saveAsPdf(client(), withPdfSuffix(dialog.selectedFiles().constFirst()), title(), &declined);
     }
 }
 
@@ -73,6 +86,7 @@ void Screen::copyResult() {
     mime->setText(s.toPlainText());
     mime->setHtml(s.toHtml());
     QApplication::clipboard()->setMimeData(mime);
+    status_->tell(texts_.value(QStringLiteral("keptCopied")));
 }
 
 } // namespace tarnovel

@@ -5,6 +5,7 @@
 
 #include "page/savepdf.h"
 #include "page/textwithoutjoiners.h"
+#include "shell/statusline.h"
 #include "text/texts.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -290,6 +292,8 @@ private slots:
     void noToReplaceAsksAgain();
     void copiesANote_data();
     void copiesANote();
+    void toldInTheStatusLine_data();
+    void toldInTheStatusLine();
 
 private:
     QTemporaryDir home_;
@@ -917,6 +921,117 @@ void TestSaving::copiesANote() {
                  .contains(squeezed(last.toHtmlEscaped().replace("&lt;li&gt;", "<li>"))),
              qPrintable(data->html()));
     QCOMPARE(allFields(s), before);
+}
+
+void TestSaving::toldInTheStatusLine_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("setup");
+    // copy, the name typed in the save dialog, or a path saved to at once
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("told"); // empty: nothing is told
+    QTest::newRow("copy, treatment") << "ich" << int(Setup::Ich) << "copy"
+                                     << "คัดลอกผลแล้ว วางในโปรแกรมอื่นได้ (Result copied)";
+    QTest::newRow("copy, calculator") << "aquarium_cal" << int(Setup::Aquarium) << "copy"
+                                      << "คัดลอกผลแล้ว วางในโปรแกรมอื่นได้ (Result copied)";
+    QTest::newRow("copy, the narrowest window") << "about" << int(Setup::None) << "copy"
+                                                << "คัดลอกผลแล้ว วางในโปรแกรมอื่นได้ (Result copied)";
+    QTest::newRow("save, treatment") << "ich" << int(Setup::Ich) << "tank two"
+                                     << "บันทึกแฟ้ม tank two.pdf แล้ว (PDF saved)";
+    QTest::newRow("save, a long Thai name in a narrow window")
+        << "about" << int(Setup::None) << "บันทึกผลการรักษาโรคจุดขาวตู้ปลาหน้าบ้านรอบที่สอง"
+        << "บันทึกแฟ้ม บันทึกผลการรักษาโรคจุดขาวตู้ปลาหน้าบ้านรอบที่สอง.pdf แล้ว (PDF saved)";
+    QTest::newRow("save into a folder that is not there")
+        << "ich" << int(Setup::Ich) << "/nonexistent-folder/tank"
+        << "";
+    QTest::newRow("save cancelled") << "ich" << int(Setup::Ich) << ""
+                                    << "";
+}
+
+// Copy result and a save that worked are told in a line in the menu bar's
+// free room, and to a screen reader as a notification (heard through AT-SPI
+// in tests/atspi); nothing moves, the menus stay whole, and the next click
+// clears the line.
+void TestSaving::toldInTheStatusLine() {
+    QFETCH(QString, form);
+    QFETCH(int, setup);
+    QFETCH(QString, action);
+    QFETCH(QString, told);
+    Screen* s = prepare(form, Setup(setup));
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    const QString documents = QDir(home_.path()).filePath("Documents");
+    const QRect window = s->geometry(), client(s->client()->mapTo(s, QPoint()), s->client()->size());
+    auto* line = s->findChild<tarnovel::StatusLine*>("lblStatus");
+    QVERIFY(line);
+    // What was told before is replaced, or cleared when nothing worked.
+    line->tell("earlier");
+
+    if (action == "copy") {
+        s->findChild<QAction*>("mnuCopyResult")->trigger();
+    } else if (action.startsWith('/')) {
+        Answer ok(QMessageBox::Ok);
+        QVERIFY(!s->saveAsPdf(s->client(), action + ".pdf", s->title()));
+        QCOMPARE(ok.names, QStringList{"saveFailed"});
+    } else {
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (action.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(action);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer.start(20);
+        s->findChild<QAction*>("mnuSavePdf")->trigger();
+    }
+    QCOMPARE(plain(line->told()), told);
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), line->told());
+    if (!told.isEmpty()) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+        QVERIFY(line->isVisible());
+        if (action != "copy") {
+            const QString path = QDir(documents).filePath(action + ".pdf");
+            QVERIFY(QFile::exists(path));
+            QVERIFY(line->toolTip().contains(QDir::toNativeSeparators(path)));
+            QVERIFY(
+                QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description).contains(path));
+            QFile::remove(path);
+        }
+    }
+    // Shown whole, or shortened with the whole in its tooltip; inside the
+    // bar, right of every menu, and nothing else has moved.
+    QMenuBar* bar = s->menuBar();
+    const QRect place(line->mapTo(bar, QPoint()), line->size());
+    QVERIFY2(bar->rect().contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                         .arg(place.x())
+                                                         .arg(place.y())
+                                                         .arg(place.width())
+                                                         .arg(place.height())
+                                                         .arg(bar->width())
+                                                         .arg(bar->height())));
+    for (QAction* menu : bar->actions())
+        QVERIFY2(bar->actionGeometry(menu).right() < place.left(), qPrintable(menu->text()));
+    QVERIFY(!bar->findChild<QToolButton*>("qt_menubar_ext_button") ||
+            !bar->findChild<QToolButton*>("qt_menubar_ext_button")->isVisible());
+    if (!told.isEmpty()) {
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+        QVERIFY(line->text() == line->told() || line->toolTip().startsWith(line->told()));
+    }
+    QCOMPARE(s->geometry(), window);
+    QCOMPARE(QRect(s->client()->mapTo(s, QPoint()), s->client()->size()), client);
+
+    // Tab moves about and keeps it; the next click clears it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == s) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QCOMPARE(plain(line->told()), told);
+    }
+    QTest::mouseClick(s->client(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(line->told(), QString());
+    QCOMPARE(line->text(), QString());
 }
 
 QTEST_MAIN(TestSaving)

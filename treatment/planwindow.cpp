@@ -864,7 +864,7 @@ void PlanWindow::printStockLabel() {
     layout->addWidget(body);
     label.setFixedWidth(px(6000));
     label.adjustSize();
-    reportPrinted(this, printWidget(&label));
+    print(&label);
 }
 
 QWidget* PlanWindow::page() {
@@ -926,7 +926,7 @@ QWidget* PlanWindow::page() {
 }
 
 void PlanWindow::printPage() {
-    reportPrinted(this, printWidget(page()));
+    print(page());
 }
 
 void PlanWindow::savePagePdf() {
@@ -941,7 +941,7 @@ void PlanWindow::savePagePdf() {
     dialog.selectFile(pdfFileName(name, QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    savePdfFile(page(), withPdfSuffix(dialog.selectedFiles().constFirst()), name, this);
+    saveAsPdf(page(), withPdfSuffix(dialog.selectedFiles().constFirst()), name);
 }
 
 Summary PlanWindow::summary() const {

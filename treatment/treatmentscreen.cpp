@@ -326,8 +326,11 @@ void TreatmentScreen::analyze() {
     lastPress_ = std::move(outcome);
     if (lastPress_->volume)
         showFigure(field("lit_ich"), *lastPress_->volume);
+    QList<QWidget*> shown;
+    if (lastPress_->volume)
+        shown << control(QStringLiteral("Label9")) << field("lit_ich") << control(QStringLiteral("Label10"));
     if (!drug) {
-        access::announce(field("lit_ich"));
+        showResults(field("lit_ich"), shown);
         return;
     }
     for (size_t i = 0; i < drug->doses.size(); ++i)
@@ -343,9 +346,17 @@ void TreatmentScreen::analyze() {
         if (&other != drug)
             for (const DoseRow& row : other.doses)
                 field(row.field)->setText(QStringLiteral("0"));
+    // The volume and the drug's dose rows are seen together, the caution too where there is room.
+    for (const AdviceRow& r : def_.advice)
+        for (const DoseRow& row : drug->doses)
+            if (qstrcmp(row.field, r.first) == 0 || qstrcmp(row.field, r.second) == 0)
+                for (const char* name : {r.leadIn, r.first, r.unit, r.second})
+                    if (name)
+                        shown << control(QString::fromLatin1(name));
     // By weight there is no volume: the first dose is the figure to hear.
     const bool byWeight = drug->basis == DoseBasis::FishWeight;
-    access::announce(field(byWeight && !drug->doses.empty() ? drug->doses.front().field : "lit_ich"));
+    showResults(field(byWeight && !drug->doses.empty() ? drug->doses.front().field : "lit_ich"), shown,
+                {control(QStringLiteral("imgCaution")), control(QStringLiteral("lblCaution"))});
 }
 
 } // namespace tarnovel

@@ -154,6 +154,38 @@ def first_tab_is_announced(ich, field):
         check(not early, "the first Tab into %r reports a caret move before the focus" % field.name)
 
 
+def plain(text):
+    return "".join(c for c in text if c not in "\u2060\u180e")
+
+
+def copy_is_told(win):
+    """Copy result is told as a notification showing, which Orca speaks
+    whatever has the focus."""
+    from gi.repository import GLib
+    items = [m for m in controls(win, "menu item") if plain(m.name).startswith("คัดลอกผลการคำนวณ")]
+    if not check(items, "no Copy result item: %r" % [m.name for m in controls(win, "menu item")]):
+        return
+    events = []
+
+    def heard(event):
+        events.append((event.source.getRoleName(), plain(event.source.name), event.detail1))
+
+    kind = "object:state-changed:showing"
+    pyatspi.Registry.registerEventListener(heard, kind)
+    context = GLib.MainContext.default()
+    try:
+        press(items[0])
+        end = time.time() + 3
+        while time.time() < end and not events:
+            context.iteration(False)
+            time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, kind)
+    print("Copy result told: %r" % events, flush=True)
+    check(("notification", "คัดลอกผลแล้ว วางในโปรแกรมอื่นได้ (Result copied)", 1) in events,
+          "Copy result was not told as a notification: %r" % events)
+
+
 BOUNDARIES = ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START", "LINE_END")
 
 
@@ -280,6 +312,7 @@ def run(app):
     pieces_answer_at_the_end(volume)
     attribute_runs_cover(volume)
     pieces_answer_at_the_end(fields["ตู้กระจก กว้าง นิ้ว"])
+    copy_is_told(ich)
     malachite = [f for f in controls(ich, "text") if "Malachite Green ในอัตราส่วน" in f.description]
     check(len(malachite) == 1 and text_of(malachite[0]) == "0.0110592",
           "Malachite Green dose read back as %r" % [text_of(f) for f in malachite])

@@ -4,6 +4,7 @@
 // user while the screen stays as it was.
 #include "tests/screentest.h"
 
+#include "shell/statusline.h"
 #include "text/texts.h"
 
 #include <QAction>
@@ -203,6 +204,25 @@ bool tells(const QString& told, const QString& key) {
     return !entry.isEmpty() && told.contains(thaiOf(entry)) && told.contains(englishOf(entry));
 }
 
+// The window's status line, with an earlier text that a print must replace
+// or clear.
+tarnovel::StatusLine* statusLine(tarnovel::Screen* s) {
+    auto* line = s->findChild<tarnovel::StatusLine*>(QStringLiteral("lblStatus"));
+    if (line)
+        line->tell(QStringLiteral("earlier"));
+    return line;
+}
+
+// What the status line says, as a reader hears it.
+QString told(tarnovel::StatusLine* line) {
+    return line ? tarnovel::withoutJoiners(line->told()).replace(QChar(0x00A0), QLatin1Char(' '))
+                : QStringLiteral("<no status line>");
+}
+
+QString sentTo(const QString& printer) {
+    return QStringLiteral("ส่งไปที่เครื่องพิมพ์ %1 แล้ว (Sent to the printer %1)").arg(printer);
+}
+
 QStringList allFields(tarnovel::Screen* s) {
     QStringList shown;
     for (const char* name :
@@ -247,8 +267,10 @@ void TestPrinting::printsTheScreenOnOnePage() {
     BoxWatcher boxes;
     QAction* print = printItem(s, QStringLiteral("menuprt"));
     QVERIFY(print);
+    tarnovel::StatusLine* line = statusLine(s);
     print->trigger();
     QCOMPARE(boxes.names(), QStringList());
+    QCOMPARE(told(line), sentTo(service.queue));
     QVERIFY2(s->isVisible() && !s->isClosed(), "printing closed the screen");
     QCOMPARE(allFields(s), calculatedFields);
 
@@ -335,8 +357,10 @@ void TestPrinting::refusedJobIsReported() {
     useCups(service.server, service.closed);
     tarnovel::Screen* s = calculatedAquarium();
     BoxWatcher boxes;
+    tarnovel::StatusLine* line = statusLine(s);
     printItem(s, QStringLiteral("menuprt"))->trigger();
     QCOMPARE(boxes.names(), QStringList{"printFailed"});
+    QCOMPARE(told(line), QString());
     QVERIFY(s->isVisible() && !s->isClosed());
     QCOMPARE(allFields(s), calculatedFields);
 }
@@ -350,8 +374,11 @@ void TestPrinting::stoppedPrinterKeepsTheJob() {
     run(QStringLiteral("cancel"), {QStringLiteral("-a"), service.stopped});
     tarnovel::Screen* s = calculatedAquarium();
     BoxWatcher boxes;
+    tarnovel::StatusLine* line = statusLine(s);
     printItem(s, QStringLiteral("menuprt"))->trigger();
     QCOMPARE(boxes.names(), QStringList{"printHeld"});
+    // It waits in that printer's queue, as the box says.
+    QCOMPARE(told(line), sentTo(service.stopped));
     QCOMPARE(boxes.texts().first(), message(QStringLiteral("printHeld")));
     const QString queued = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), service.stopped});
     run(QStringLiteral("cancel"), {QStringLiteral("-a"), service.stopped});
@@ -378,11 +405,13 @@ void TestPrinting::removedPrinterIsReported() {
     QVERIFY2(rc == 0, qPrintable(removed));
 
     BoxWatcher boxes;
+    tarnovel::StatusLine* line = statusLine(s);
     printItem(s, QStringLiteral("menuprt"))->trigger();
     QCOMPARE(boxes.names(), QStringList{"printFailed"});
-    const QString told = boxes.texts().first();
-    QVERIFY2(tells(told, QStringLiteral("printerGone")) || tells(told, QStringLiteral("noPrinter")),
-             qPrintable(told));
+    QCOMPARE(told(line), QString());
+    const QString box = boxes.texts().first();
+    QVERIFY2(tells(box, QStringLiteral("printerGone")) || tells(box, QStringLiteral("noPrinter")),
+             qPrintable(box));
     QVERIFY(s->isVisible() && !s->isClosed());
     QCOMPARE(allFields(s), calculatedFields);
 }
@@ -394,8 +423,10 @@ void TestPrinting::missingServiceIsReported() {
     tarnovel::Screen* s = calculatedAquarium();
     {
         BoxWatcher boxes;
+        tarnovel::StatusLine* line = statusLine(s);
         printItem(s, QStringLiteral("menuprt"))->trigger();
         QCOMPARE(boxes.names(), QStringList{"printFailed"});
+        QCOMPARE(told(line), QString());
         QVERIFY2(tells(boxes.texts().first(), QStringLiteral("noService")),
                  qPrintable(boxes.texts().first()));
     }
@@ -462,8 +493,10 @@ void TestPrinting::defaultInLpoptionsThatIsGone() {
     tarnovel::Screen* s = calculatedAquarium();
     {
         BoxWatcher boxes;
+        tarnovel::StatusLine* line = statusLine(s);
         printItem(s, QStringLiteral("menuprt"))->trigger();
         QCOMPARE(boxes.names(), QStringList{"printFailed"});
+        QCOMPARE(told(line), QString());
         const QString told = boxes.texts().first();
         QVERIFY2(tells(told, QStringLiteral("printerGone")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("ไม่พบเครื่องพิมพ์หลักที่เคยตั้งไว้ อาจถูกลบออกจากระบบแล้ว")),

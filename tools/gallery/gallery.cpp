@@ -6,6 +6,7 @@
 #include "shell/appearance.h"
 #include "shell/registry.h"
 #include "shell/screen.h"
+#include "shell/statusline.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -95,6 +96,17 @@ int main(int argc, char** argv) {
         s->show();
         if (!save(s, QStringLiteral("%1/%2.png").arg(out, form)))
             ++failures;
+        // The status line after a save, on a window of each width.
+        if (form == QLatin1String("home") || form == QLatin1String("ich") || form == QLatin1String("about") ||
+            form == QLatin1String("aquarium_cal") || form == QLatin1String("references")) {
+            s->statusLine()->tell(s->texts()
+                                      .value(QStringLiteral("keptSaved"))
+                                      .arg(s->title() + QStringLiteral(" 2026-12-13.pdf")),
+                                  QStringLiteral("/home/keeper/Documents"));
+            if (!save(s, QStringLiteral("%1/%2-saved.png").arg(out, form)))
+                ++failures;
+            s->statusLine()->clear();
+        }
         if (auto* go = s->control<QAbstractButton>(QStringLiteral("GoButton"))) {
             fillSample(s);
             // Screens whose only drug is not chosen at start: choose the first.
