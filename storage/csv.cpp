@@ -1,5 +1,7 @@
 #include "storage/csv.h"
 
+#include <algorithm>
+
 namespace tarnovel::storage {
 
 namespace {
@@ -18,8 +20,9 @@ void addRow(QString& out, const QStringList& fields) {
 } // namespace
 
 QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char(',')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    // Semicolons and tabs too: spreadsheets split at them by default.
+    static const QString special = QStringLiteral("\",;\t\r\n");
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -8,7 +8,7 @@
 namespace tarnovel::storage {
 
 // One field as RFC 4180 writes it: quoted, with quotes doubled, when it holds
-// a quote, a comma or a line break.
+// a quote, a comma, a semicolon, a tab or a line break.
 QString csvField(const QString& text);
 
 // The log as a spreadsheet reads it: UTF-8 with a byte order mark (so Thai

@@ -63,6 +63,35 @@ void makeFile(const QString& path, const QStringList& statements) {
     QSqlDatabase::removeDatabase(QStringLiteral("make"));
 }
 
+// Records and fields as a spreadsheet's text import splits them: at any of
+// its separators outside quotes, doubled quotes read as one.
+QList<QStringList> splitCsv(const QString& text, const QString& separators) {
+    QList<QStringList> records{{QString()}};
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                records.last().last() += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                records.last().last() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (separators.contains(c)) {
+            records.last() << QString();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            if (i + 1 < text.size())
+                records << QStringList{QString()};
+        } else {
+            records.last().last() += c;
+        }
+    }
+    return records;
+}
+
 Tank tankNamed(const QString& name) {
     Tank t;
     t.name = name;
@@ -92,6 +121,7 @@ private slots:
     void twoProcessesBothWrite();
     void killedMidSaveKeepsLastCommit();
     void csvReadByPython();
+    void csvSplitAsASpreadsheetDoes();
     void warningsFromTheLog_data();
     void warningsFromTheLog();
 };
@@ -513,6 +543,29 @@ void TestStorage::csvReadByPython() {
         QCOMPARE(tankNames.count(name), 2);
         QCOMPARE(products.count(name), 2);
     }
+}
+
+// LibreOffice Calc's text import splits at commas, semicolons and tabs by
+// default: the figures "a; b" and a product with a tab stay in their columns.
+void TestStorage::csvSplitAsASpreadsheetDoes() {
+    Treatment t;
+    t.tankName = "ตู้ 1";
+    t.started = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
+    t.disease = "โรคจุดขาว";
+    t.drugName = "Formalin (37-40%)";
+    t.product = "ฟอร์มาลิน\t37%; ยี่ห้อ ก";
+    t.figures = {"11.0592 CC", "14.7456 CC"};
+    t.steps.push_back({0, t.started, true, "แช่ยา; 1 ชั่วโมง", "11.1 มล.", {}});
+    const QStringList header{"ถังหรือบ่อ", "เริ่ม",   "โรค",   "ยา",    "ผลิตภัณฑ์", "น้ำ",
+                             "ขนาดยา",  "กำหนด", "ขั้นตอน", "ปริมาณ", "ทำแล้ว"};
+    const QString csv = QString::fromUtf8(logCsv({t}, header).mid(3)); // after the byte order mark
+    const QList<QStringList> records = splitCsv(csv, QStringLiteral(",;\t"));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0], header);
+    QCOMPARE(records[1].size(), header.size());
+    QCOMPARE(records[1][4], t.product);
+    QCOMPARE(records[1][6], QStringLiteral("11.0592 CC; 14.7456 CC"));
+    QCOMPARE(records[1][8], QStringLiteral("แช่ยา; 1 ชั่วโมง"));
 }
 
 // A saved tank and what its log holds, as the plan window asks: the log of
