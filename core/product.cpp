@@ -59,7 +59,8 @@ std::vector<double> roundSeries(double start, int count) {
 std::optional<Stock> solidStock(S substance, double perUnit, double unitStart, double activeLow,
                                 double activeHigh, const Tools& tools) {
     const double most = solubility(substance);
-    const bool suspends = substance == S::Nitrofurazone;
+    // Nitrofurans barely dissolve; keepers dose them shaken, as a suspension.
+    const bool suspends = substance == S::Nitrofurazone || substance == S::Furazolidone;
     std::optional<Stock> fallback, weakest;
     for (double w : roundSeries(unitStart, 9)) {
         for (double water : stockWaters) {
@@ -124,6 +125,8 @@ double solubility(Substance s) {
         return 10;
     case S::Nitrofurazone:
         return 0.24;
+    case S::Furazolidone:
+        return 0.04; // about 40 mg/L: practically insoluble
     default:
         return 0;
     }

@@ -202,10 +202,11 @@ void TestCorePlan::amounts_data() {
         << "0.933" << "1" << "" << "" << "" << false;
     row("furazolidone half of a 140 mg tablet", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::Tablet, 140, 0.1, 1)
         << "0.5" << "0.5" << "" << "" << "" << false;
+    // Furazolidone dissolves to about 0.04 mg/ml only: 2 mg/ml is a suspension.
     row("furazolidone 100 mg tablets crushed into a stock", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::Tablet, 100, 0.1, 1)
-        << "0.7" << "" << "" << "" << "2/100/35" << false;
+        << "0.7" << "" << "" << "" << "2/100/35" << true;
     row("furazolidone 10 % powder", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::PowderPercent, 10, 0.1, 1)
-        << "0.7" << "" << "" << "" << "2/100/35" << false;
+        << "0.7" << "" << "" << "" << "2/100/35" << true;
     row("potassium permanganate solution diluted", S::PotassiumPermanganate, Unit::Gram, AmountOf::PureDrug, 0.073728, 0.221184, tank, Form::SolutionMgPerMl, 10, 0.1, 1)
         << "7.37\u201322.1" << "" << "100\u2013300" << "1\u20133" << "40/360/73.7\u2013221" << false;
     row("salt in grams, never a stock", S::Salt, Unit::Kilogram, AmountOf::PureDrug, 0.36864, 0.73728, tank, Form::AsFigure, 0, 1, 1)
