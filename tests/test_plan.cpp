@@ -155,6 +155,10 @@ void TestPlan::plans_data() {
         << QStringList{start, "txtStrength=80", "cboScale=2"}
         << "ตวงสารละลาย Dipterex ที่ทำไว้ 25.8–36.9 มล. (แทน: ชั่ง Dipterex 25.8–36.9 มิลลิกรัม) (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร"
         << QStringList{};
+    QTest::newRow("nonsamor dipterex weighed on a 0.01 g scale") << "nonsamor" << "dipterex" << "aquarium" << QStringList{"120", "12", "16"} << ""
+        << QStringList{start, "txtStrength=80", "cboScale=2"}
+        << "ชั่ง Dipterex 0.13–0.18 กรัม (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร"
+        << QStringList{};
     // clang-format on
 }
 
