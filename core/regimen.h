@@ -96,6 +96,7 @@ struct Course {
     Open open = Open::Nothing;
     Range repeats{}; // further treatments the text allows at the end
     int dose = -1;   // the one dose this reading is given with; -1: every dose
+    bool toCleanWater = false; // "แล้วย้ายปลาไปไว้ในน้ำสะอาด" after each bath
 };
 
 // One drug option of one treatment screen.

@@ -73,6 +73,8 @@ QString kindLetter(plan::StepKind k) {
         return "W";
     case plan::StepKind::Drain:
         return "X";
+    case plan::StepKind::FishOut:
+        return "B";
     case plan::StepKind::Check:
         return "C";
     }
@@ -108,6 +110,8 @@ private slots:
     void courses_data();
     void courses();
     void pondShortBath();
+    void afterShortBath_data();
+    void afterShortBath();
     void calendarFile();
 };
 
@@ -344,19 +348,20 @@ void TestCorePlan::courses_data() {
         return QTest::newRow(name) << QString(regimen) << reading << bool(most) << monday;
     };
     // clang-format off
-    row("ich formalin", "ich formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W";
-    row("ich formalin most", "ich formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 09:00 D60, 3 10:00 W, 4 09:00 D60, 4 10:00 W";
+    // The run of daily baths ends with a check too: the text treats until the fish is better.
+    row("ich formalin", "ich formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 C";
+    row("ich formalin most", "ich formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 09:00 D60, 3 10:00 W, 4 09:00 D60, 4 10:00 W, 5 C";
     row("ich formalin B", "ich formalin", 1, 0) << "0 09:00 D60, 0 10:00 W, 1 C";
-    row("ich mala", "ich mala", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W";
+    row("ich mala", "ich mala", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W, 7 C";
     row("ich mala B", "ich mala", 1, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
-    row("ich mala_forma", "ich mala_forma", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W";
-    row("ich mala_forma most", "ich mala_forma", 0, 1) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W";
+    row("ich mala_forma", "ich mala_forma", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 C";
+    row("ich mala_forma most", "ich mala_forma", 0, 1) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W, 7 C";
     row("ich mala_forma B", "ich mala_forma", 1, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("in_pa1 formalin", "in_pa1 formalin", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("in_pa1 sodium", "in_pa1 sodium", 0, 0) << "0 09:00 D1440, 1 09:00 D1440, 2 09:00 W, 2 C";
     row("in_pa1 sodium most", "in_pa1 sodium", 0, 1) << "0 09:00 D1440, 1 09:00 D1440, 2 09:00 D1440, 3 09:00 W, 3 C";
-    row("hebrakang formalin", "hebrakang formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W";
-    row("hebrakang formalin most", "hebrakang formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W";
+    row("hebrakang formalin", "hebrakang formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 C";
+    row("hebrakang formalin most", "hebrakang formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 C";
     row("hebrakang formalin B", "hebrakang formalin", 1, 0) << "0 09:00 D60, 0 10:00 W, 1 C";
     row("blood formalin", "blood formalin", 0, 0) << "0 09:00 D2880, 2 09:00 W, 2 C, ?3 09:00 D2880, ?5 09:00 W";
     row("blood formalin most", "blood formalin", 0, 1) << "0 09:00 D2880, 2 09:00 W, 2 C, ?3 09:00 D2880, ?5 09:00 W, ?6 09:00 D2880, ?8 09:00 W";
@@ -368,8 +373,9 @@ void TestCorePlan::courses_data() {
     row("mucus kmno", "mucus kmno", 0, 0) << "0 09:00 D1440";
     row("mucus sodium", "mucus sodium", 0, 0) << "0 09:00 D2880";
     row("cyst formalin", "cyst formalin", 0, 0) << "0 09:00 D1440, 1 09:00 X";
-    row("hebpla kmno", "hebpla kmno", 0, 0) << "0 09:00 D15";
-    row("hebpla kmno most", "hebpla kmno", 0, 1) << "0 09:00 D30";
+    // "แล้วย้ายปลาไปไว้ในน้ำสะอาด" when the bath is over.
+    row("hebpla kmno", "hebpla kmno", 0, 0) << "0 09:00 D15, 0 09:15 B";
+    row("hebpla kmno most", "hebpla kmno", 0, 1) << "0 09:00 D30, 0 09:30 B";
     row("hebpla dipterex", "hebpla dipterex", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("madpla dipterex", "madpla dipterex", 0, 0) << "0 09:00 D, 7 09:00 W, 7 09:00 D, 14 09:00 W, 14 09:00 D";
     row("madpla dipterex most", "madpla dipterex", 0, 1) << "0 09:00 D, 7 09:00 W, 7 09:00 D, 14 09:00 W, 14 09:00 D, 21 09:00 W, 21 09:00 D, 28 09:00 W, 28 09:00 D";
@@ -477,6 +483,48 @@ void TestCorePlan::pondShortBath() {
     p = plan::make(in, phrases());
     QVERIFY(!p.separateBath);
     QCOMPARE(q(product::rangeText(p.amounts.at(0).low, p.amounts.at(0).high)), QString("0.15"));
+}
+
+// When a short bath is over the fish leave it: a pond's fish go back to the
+// pond, whose water had no drug, and the water the text changes is the
+// container's; in a tank the fish go into clean water only where the text
+// says so.
+void TestCorePlan::afterShortBath_data() {
+    QTest::addColumn<QString>("regimen");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<bool>("pond");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("after");
+    const QString back = "ย้ายปลาจากภาชนะแยกกลับลงบ่อ";
+    const QString backAndWater = back + " แล้วเทน้ำยาในภาชนะแยกทิ้ง การแช่ครั้งต่อไปใช้น้ำใหม่ 50 ลิตร";
+    // clang-format off
+    QTest::newRow("ich formalin daily") << "ich formalin" << 0 << true << "0 09:00 D60, 0 10:00 B, 1 09:00 D60, 1 10:00 B, 2 09:00 D60, 2 10:00 B, 3 C" << backAndWater;
+    QTest::newRow("hebrakang formalin every other day") << "hebrakang formalin" << 1 << true << "0 09:00 D60, 0 10:00 B, 1 C" << backAndWater;
+    QTest::newRow("hebpla kmno, clean water after") << "hebpla kmno" << 0 << true << "0 09:00 D15, 0 09:15 B" << back;
+    QTest::newRow("toadan acri, may repeat") << "toadan acri" << 0 << true << "0 09:00 D15, 0 09:15 B, 1 C" << back;
+    QTest::newRow("hebpla kmno in a tank") << "hebpla kmno" << 0 << false << "0 09:00 D15, 0 09:15 B" << "ย้ายปลาไปไว้ในน้ำสะอาด";
+    QTest::newRow("toadan acri in a tank, nothing said") << "toadan acri" << 0 << false << "0 09:00 D15, 1 C" << "";
+    // clang-format on
+}
+
+void TestCorePlan::afterShortBath() {
+    QFETCH(QString, regimen);
+    QFETCH(int, reading);
+    QFETCH(bool, pond);
+    plan::Input in = pressed(regimenNamed(regimen));
+    in.pond = pond;
+    in.bathLitres = 50;
+    in.start = {2026, 3, 2, 9, 0};
+    in.choices.reading = reading;
+    const plan::Plan p = plan::make(in, phrases());
+    QCOMPARE(p.separateBath, pond);
+    QTEST(signature(p, QDate(2026, 3, 2)), "steps");
+    for (const plan::Step& s : p.steps) {
+        if (s.kind == plan::StepKind::FishOut)
+            QTEST(q(s.text), "after");
+        // No 30-40 % of a pond that was never dosed.
+        QVERIFY2(!pond || !q(s.text).contains("30–40 %"), qPrintable(q(s.text)));
+    }
 }
 
 // The plan as a calendar file: the steps at their Bangkok times, baths with

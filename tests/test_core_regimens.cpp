@@ -466,14 +466,15 @@ void TestCoreRegimens::courses_data() {
     };
     const auto u = [](const char* s) { return QString::fromUtf8(s); };
     // clang-format off
-    // Two readings of one sentence: a run of daily baths, or a bath every other day until better.
-    row("ich formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 3-5 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "short" << "1h" << "3-5" << "1" << "daily" << "nothing" << "" << -1;
+    // Two readings of one sentence: a run of daily baths, or a bath every other day;
+    // either treats until the fish is better.
+    row("ich formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 3-5 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "3-5" << "1" << "daily" << "until better" << "" << -1;
     row("ich formalin", 1, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "" << "2" << "daily" << "until better" << "" << -1;
-    row("ich mala", 0, "Label14", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกันประมาณ 7 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "prolonged" << "24h" << "7" << "1" << "daily" << "nothing" << "" << -1;
+    row("ich mala", 0, "Label14", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกันประมาณ 7 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนกว่าปลาจะดีขึ้น")}) << "prolonged" << "24h" << "7" << "1" << "daily" << "until better" << "" << -1;
     row("ich mala", 1, "Label14", {u("แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น")}) << "prolonged" << "24h" << "" << "2" << "daily" << "until better" << "" << -1;
-    row("ich mala_forma", 0, "Label17", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกัน 3-7 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "prolonged" << "24h" << "3-7" << "1" << "daily" << "nothing" << "" << -1;
+    row("ich mala_forma", 0, "Label17", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกัน 3-7 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนดีขึ้น")}) << "prolonged" << "24h" << "3-7" << "1" << "daily" << "until better" << "" << -1;
     row("ich mala_forma", 1, "Label17", {u("แช่ยาวันเว้นวันจนดีขึ้น")}) << "prolonged" << "24h" << "" << "2" << "daily" << "until better" << "" << -1;
-    row("hebrakang formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 2-3 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "short" << "1h" << "2-3" << "1" << "daily" << "nothing" << "" << -1;
+    row("hebrakang formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 2-3 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "2-3" << "1" << "daily" << "until better" << "" << -1;
     row("hebrakang formalin", 1, "Label13", {u("แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "" << "2" << "daily" << "until better" << "" << -1;
     row("in_pa1 formalin", 0, "Label13", {u("นาน 24 ชั่วโมงแล้วเปลี่ยนน้ำใหม่"), u("หากปลายังไม่ดีขึ้นให้เปลี่ยนน้ำอีกครั้งแล้วใส่ยาซ้ำ")}) << "prolonged" << "24h" << "1" << "" << "after each bath" << "if not better" << "" << -1;
     row("in_pa1 sodium", 0, "Label14", {u("นาน 24 ชั่วโมง"), u("ติดต่อกัน 2-3 วัน"), u("เปลี่ยนน้ำใหม่ทุกวัน"), u("แช่ซ้ำจนกว่าปลาจะดีขึ้น")}) << "prolonged" << "24h" << "2-3" << "1" << "daily" << "until better" << "" << -1;
@@ -543,6 +544,7 @@ void TestCoreRegimens::courses() {
     QCOMPARE(openName(c.open), open);
     QCOMPARE(rangeText(c.repeats), repeats);
     QCOMPARE(c.dose, dose);
+    QCOMPARE(c.toCleanWater, text.contains(u"ย้ายปลาไปไว้ในน้ำสะอาด"));
 }
 
 QTEST_GUILESS_MAIN(TestCoreRegimens)
