@@ -181,46 +181,45 @@ Plan make(const Input& in, const Phrases& p) {
         break;
     }
 
+    const std::string litres = in.bathLitres > 0 ? product::threeFigures(in.bathLitres) : std::string("…");
     int lastMainEnd = 0, lastMainStart = 0;
     for (int i = 0; i < total; ++i) {
         const int offset = i * interval * day;
         const bool conditional = i >= main;
         if (c.water == WaterChange::BeforeNextDose && i > 0)
             water(offset, conditional);
-        Step s{
-            c.kind == CourseKind::InFeed ? StepKind::Feed : StepKind::Dose,
-            icalendar::later(in.start, offset),
-            bath,
-            conditional,
-            fill(p, doseKey,
-                 {{"drug", drug},
-                  {"amount", amount},
-                  {"length", bath > 0 ? lengthText(bath, p) : std::string()},
-                  {"litres", in.bathLitres > 0 ? product::threeFigures(in.bathLitres) : std::string("…")}}),
-            amount};
+        Step s{c.kind == CourseKind::InFeed ? StepKind::Feed : StepKind::Dose,
+               icalendar::later(in.start, offset),
+               bath,
+               conditional,
+               fill(p, doseKey,
+                    {{"drug", drug},
+                     {"amount", amount},
+                     {"length", bath > 0 ? lengthText(bath, p) : std::string()},
+                     {"litres", litres}}),
+               amount};
         if (total > 1)
             s.text += " " + fill(p, "step_number",
                                  {{"n", std::to_string(i + 1)}, {"total", std::to_string(total)}});
         if (conditional)
             s.text = fill(p, "step_if_not_better") + " " + s.text;
         timed.push_back({offset, s, i});
-        if (bath > 0 && c.water == WaterChange::CleanWater)
-            timed.push_back({offset + bath, Step{StepKind::CleanWater,
-                                                 icalendar::later(in.start, offset + bath),
-                                                 0,
-                                                 conditional,
-                                                 fill(p, "step_clean_water"),
-                                                 {}}});
-        if (bath > 0 && (c.water == WaterChange::AfterEachBath || c.water == WaterChange::Daily)) {
+        auto after = [&](StepKind kind, std::string text) {
+            timed.push_back(
+                {offset + bath,
+                 Step{kind, icalendar::later(in.start, offset + bath), 0, conditional, std::move(text), {}}});
+        };
+        const bool changed = c.water == WaterChange::AfterEachBath || c.water == WaterChange::Daily;
+        if (bath > 0 && changed) {
             if (c.kind == CourseKind::ContainerDisinfection)
-                timed.push_back({offset + bath, Step{StepKind::Drain,
-                                                     icalendar::later(in.start, offset + bath),
-                                                     0,
-                                                     conditional,
-                                                     fill(p, "step_drain"),
-                                                     {}}});
+                after(StepKind::Drain, fill(p, "step_drain"));
+            else if (plan.separateBath) // the water bathed in is the container's; the pond had no drug
+                after(StepKind::FishOut, fill(p, "step_back_to_pond_water", {{"litres", litres}}));
             else
                 water(offset + bath, conditional);
+        } else if (bath > 0 && (plan.separateBath || c.toCleanWater)) {
+            after(StepKind::FishOut,
+                  fill(p, plan.separateBath ? "step_back_to_pond" : "step_to_clean_water"));
         }
         if (!conditional) {
             lastMainStart = offset;

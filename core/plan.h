@@ -20,7 +20,7 @@ enum class StepKind {
     Feed,        // the day's drug mixed into the food
     WaterChange, // 30-40 % of the water, as the water-change page says
     Drain,       // the emptied container's solution poured away
-    CleanWater,  // the fish moved out of the bath into clean water
+    FishOut,     // the fish out of the bath: back to the pond, or into clean water
     Check,       // a day to look at the fish (all day)
 };
 

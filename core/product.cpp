@@ -12,6 +12,9 @@ using S = Substance;
 
 constexpr double stockWaters[] = {100, 250, 500, 1000};
 constexpr double mostStockDose = 50; // ml: more is a jug, not a syringe
+// Food soaks up little liquid: a day's stock for the feed is kept to about a
+// spoonful, or twice what the syringe measures well if that is more.
+constexpr double mostFeedDose = 10;
 
 // The figure as the base amount its kind is counted in: ml of formalin as
 // sold, grams of Dipterex product, milligrams of a pure drug.
@@ -55,9 +58,11 @@ std::vector<double> roundSeries(double start, int count) {
 
 // A stock of a solid: the first round weight (or tablet count) and water that
 // give a dose of the low figure that can be measured, and of the high figure
-// no more than 50 ml; failing that, the smallest measurable dose.
+// no more than 50 ml (for the feed, a spoonful); failing that, the smallest
+// measurable dose.
 std::optional<Stock> solidStock(S substance, double perUnit, double unitStart, double activeLow,
-                                double activeHigh, const Tools& tools) {
+                                double activeHigh, const Tools& tools, bool feed) {
+    const double mostDose = feed ? std::max(mostFeedDose, 2 * leastVolume(tools)) : mostStockDose;
     const double most = solubility(substance);
     // Nitrofurans barely dissolve; keepers dose them shaken, as a suspension.
     const bool suspends = substance == S::Nitrofurazone || substance == S::Furazolidone;
@@ -73,7 +78,7 @@ std::optional<Stock> solidStock(S substance, double perUnit, double unitStart, d
                 weakest = s;
             if (s.doseLow < leastVolume(tools) - 1e-12)
                 continue;
-            if (s.doseHigh <= mostStockDose + 1e-9)
+            if (s.doseHigh <= mostDose + 1e-9)
                 return s;
             if (!fallback || s.doseHigh < fallback->doseHigh)
                 fallback = s;
@@ -229,6 +234,7 @@ Amount amountFor(const DoseRow& row, const Product& product, const Tools& tools)
     const double activeLo = row.of == AmountOf::Product ? a.low * 1000 : lo;
     const double activeHi = row.of == AmountOf::Product ? a.high * 1000 : hi;
     const double perGram = row.of == AmountOf::Product ? 1000 : activePerUnit;
+    const bool feed = !row.litres;
 
     switch (a.measure) {
     case Measure::Count: {
@@ -253,13 +259,14 @@ Amount amountFor(const DoseRow& row, const Product& product, const Tools& tools)
         }
         if (a.counts.empty()) {
             a.measurable = false;
-            a.stock = solidStock(row.substance, x, 1, activeLo, activeHi, tools);
+            a.stock = solidStock(row.substance, x, 1, activeLo, activeHi, tools, feed);
         }
         break;
     }
     case Measure::Mass:
         if (row.substance == S::Salt) {
             a.needsScale = tools.scaleStep <= 0;
+            a.scaleStep = std::max(0.0, tools.scaleStep);
             break; // salt is weighed in grams, never made into a stock
         }
         if (!wellMeasured(Measure::Mass, a.low, tools)) {
@@ -267,8 +274,11 @@ Amount amountFor(const DoseRow& row, const Product& product, const Tools& tools)
             if (tools.scaleStep <= 0)
                 a.needsScale = true;
             else
-                a.stock = solidStock(row.substance, perGram, 10 * tools.scaleStep, activeLo, activeHi, tools);
+                a.stock =
+                    solidStock(row.substance, perGram, 10 * tools.scaleStep, activeLo, activeHi, tools, feed);
         }
+        if (tools.scaleStep > 0 && (a.measurable || a.stock))
+            a.scaleStep = tools.scaleStep; // the amount, or the stock's weight, goes on the scale
         break;
     case Measure::Volume:
         if (!wellMeasured(Measure::Volume, a.low, tools)) {
@@ -322,9 +332,29 @@ std::string rangeText(double low, double high) {
 
 namespace {
 
-// Grams as the scale reads them, or milligrams and kilograms where grams
-// would read badly.
-std::string massText(double low, double high, const Phrases& p) {
+// A weight as a scale of this step shows it: a single figure to the nearest
+// step, a range rounded inwards so it stays within the figures; what the
+// scale cannot show at all stays as it is.
+double onScale(double v, double step, int direction) {
+    const double n = direction > 0   ? std::ceil(v / step - 1e-9)
+                     : direction < 0 ? std::floor(v / step + 1e-9)
+                                     : std::round(v / step);
+    return n * step;
+}
+
+// Grams as the keeper's scale reads them (step: 0 for an amount not weighed
+// on it), or milligrams and kilograms where grams would read badly.
+std::string massText(double low, double high, const Phrases& p, double step = 0) {
+    if (step > 0 && high > 0) {
+        double lo = onScale(low, step, low == high ? 0 : 1), hi = onScale(high, step, low == high ? 0 : -1);
+        if (lo > hi)
+            lo = hi = onScale((low + high) / 2, step, 0);
+        if (lo > 0) {
+            if (lo >= 1000)
+                return rangeText(lo / 1000, hi / 1000) + " " + fill(p, "unit_kg");
+            return rangeText(lo, hi) + " " + fill(p, "unit_g");
+        }
+    }
     if (high < 1)
         return rangeText(low * 1000, high * 1000) + " " + fill(p, "unit_mg");
     if (low >= 1000)
@@ -358,7 +388,9 @@ std::string amountText(const Amount& a, const DoseRow& row, const Product& produ
     std::string out;
     switch (a.measure) {
     case Measure::Mass:
-        out = fill(p, "amount_weigh", {{"drug", name}, {"amount", massText(a.low, a.high, p)}});
+        // What goes through a stock is not weighed: it stays as the figure gives it.
+        out = fill(p, "amount_weigh",
+                   {{"drug", name}, {"amount", massText(a.low, a.high, p, a.stock ? 0 : a.scaleStep)}});
         break;
     case Measure::Volume:
         out = fill(p, "amount_measure", {{"drug", name}, {"amount", volumeText(a.low, a.high, p)}});
@@ -375,7 +407,9 @@ std::string amountText(const Amount& a, const DoseRow& row, const Product& produ
     // Too little to measure: the step measures the stock, the amount beside it.
     if (a.stock) {
         const char* key = a.stock->liquid ? (brief ? "amount_from_dilution_brief" : "amount_from_dilution")
-                                          : (brief ? "amount_from_stock_brief" : "amount_from_stock");
+                          : a.stock->suspension
+                              ? (brief ? "amount_from_suspension_brief" : "amount_from_suspension")
+                              : (brief ? "amount_from_stock_brief" : "amount_from_stock");
         out =
             fill(p, key,
                  {{"drug", name}, {"dose", rangeText(a.stock->doseLow, a.stock->doseHigh)}, {"amount", out}});
@@ -415,7 +449,7 @@ std::string stockText(const Amount& a, std::string_view drug, const Phrases& p) 
     } else {
         const std::string what = a.measure == Measure::Count
                                      ? threeFigures(s.product) + " " + fill(p, "word_tablet")
-                                     : massText(s.product, s.product, p);
+                                     : massText(s.product, s.product, p, a.scaleStep);
         out = fill(p, a.measure == Measure::Count ? "stock_tablets" : "stock_solid",
                    {{"drug", name},
                     {"product", what},

@@ -44,7 +44,8 @@ struct Tools {
 };
 
 // One row of a plan's doses: a single figure or a range, in the regimen's
-// unit, for a volume of water (none when dosed by fish weight).
+// unit, for a volume of water (none when dosed by fish weight: mixed into
+// the food).
 struct DoseRow {
     Substance substance;
     Unit unit;
@@ -83,6 +84,7 @@ struct Amount {
     std::vector<double> counts; // tablets within the range (halves as .5); empty when none fit
     bool measurable = true;     // false: use the stock below, or a scale is needed
     bool needsScale = false;    // a powder and no scale to weigh it
+    double scaleStep = 0;       // grams the product is weighed to; 0: not weighed on the keeper's scale
     std::optional<Stock> stock;
     // What the product gives in the water: µL/L of product for liquids,
     // mg/L of product for solids; none when dosed by fish weight.

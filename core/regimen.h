@@ -66,7 +66,6 @@ enum class WaterChange {
     Daily,          // "เปลี่ยนน้ำทุกวัน"
     AfterEachBath,  // "แล้วเปลี่ยนน้ำ"
     BeforeNextDose, // "เปลี่ยนน้ำบางส่วนก่อนแช่ยาครั้งต่อไป"
-    CleanWater, // "แล้วย้ายปลาไปไว้ในน้ำสะอาด": the fish leave each bath for clean water
 };
 
 // What the text leaves to the keeper's judgement at the end of the course.
@@ -97,6 +96,7 @@ struct Course {
     Open open = Open::Nothing;
     Range repeats{}; // further treatments the text allows at the end
     int dose = -1;   // the one dose this reading is given with; -1: every dose
+    bool toCleanWater = false; // "แล้วย้ายปลาไปไว้ในน้ำสะอาด" after each bath
 };
 
 // One drug option of one treatment screen.

@@ -24,13 +24,16 @@ constexpr Bound low = Bound::Low, high = Bound::High;
 
 // "ติดต่อกัน n-m วัน เปลี่ยนน้ำทุกวัน และแช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น": a
 // run of daily baths, or a bath every other day until the fish is better.
+// Either way the text treats until the fish is better, so the run of daily
+// baths too ends with the fish checked, not with the course closed.
 std::vector<Course> dailyOrEveryOtherDay(CourseKind kind, int minutes, Range days) {
     return {
         {.kind = kind,
          .bathMinutes = {minutes, minutes},
          .count = days,
          .intervalDays = {1, 1},
-         .water = WaterChange::Daily},
+         .water = WaterChange::Daily,
+         .open = Open::UntilBetter},
         {.kind = kind,
          .bathMinutes = {minutes, minutes},
          .intervalDays = {2, 2},
@@ -197,15 +200,13 @@ namespace hebpla {
 // The short bath is dosed per litre (0.05 to 0.1 gram), hence the divisor
 // 10; the low end's fraction makes it double.
 // "กรัม แช่นานประมาณ 15-30 นาที แล้วย้ายปลาไปไว้ในน้ำสะอาด"
-const Regimen kmno{"hebpla",
-                   "kmno",
-                   DoseBasis::Water,
-                   {pure(S::PotassiumPermanganate, Unit::Gram, real(0.5), int16(10), low),
-                    pure(S::PotassiumPermanganate, Unit::Gram, int16(1), int16(10), high)},
-                   {{.kind = CourseKind::ShortBath,
-                     .bathMinutes = {15, 30},
-                     .count = {1, 1},
-                     .water = WaterChange::CleanWater}}};
+const Regimen kmno{
+    "hebpla",
+    "kmno",
+    DoseBasis::Water,
+    {pure(S::PotassiumPermanganate, Unit::Gram, real(0.5), int16(10), low),
+     pure(S::PotassiumPermanganate, Unit::Gram, int16(1), int16(10), high)},
+    {{.kind = CourseKind::ShortBath, .bathMinutes = {15, 30}, .count = {1, 1}, .toCleanWater = true}}};
 // "กรัม แช่ไว้นาน 24 ชั่วโมงแล้วเปลี่ยนน้ำ อาจต้องแช่ซ้ำอีกครั้ง"
 const Regimen dipterex{
     "hebpla",

@@ -53,8 +53,8 @@ const Regimen* regimenNamed(const QString& name) {
 }
 
 // The 24 × 12 × 16 inch aquarium of the worked examples: 73.728 litres.
-plan::Input pressed(const Regimen* r, float weight = 1.0f) {
-    const TreatmentOutcome out = treat(r, {ContainerKind::Aquarium, {24, 12, 16}}, weight);
+plan::Input pressed(const Regimen* r, float weight = 1.0f, std::array<float, 3> inches = {24, 12, 16}) {
+    const TreatmentOutcome out = treat(r, {ContainerKind::Aquarium, inches}, weight);
     plan::Input in;
     in.regimen = r;
     in.figures = out.figures;
@@ -73,8 +73,8 @@ QString kindLetter(plan::StepKind k) {
         return "W";
     case plan::StepKind::Drain:
         return "X";
-    case plan::StepKind::CleanWater:
-        return "M";
+    case plan::StepKind::FishOut:
+        return "B";
     case plan::StepKind::Check:
         return "C";
     }
@@ -110,6 +110,8 @@ private slots:
     void courses_data();
     void courses();
     void pondShortBath();
+    void afterShortBath_data();
+    void afterShortBath();
     void calendarFile();
 };
 
@@ -199,16 +201,26 @@ void TestCorePlan::amounts_data() {
         << "1.38" << "1.5" << "" << "7.5" << "" << false;
     row("metronidazole tablets of 800 mg are not", S::Metronidazole, Unit::Milligram, AmountOf::PureDrug, 552.96, 552.96, tank, Form::Tablet, 800, 0.1, 1)
         << "0.691" << "" << "" << "7.5" << "1/100/69.1" << false;
-    // One day's drug for 1 kg of fish: a single figure takes a count within 10 %.
+    // One day's drug for 1 kg of fish: a single figure takes a count within 10 %;
+    // a stock for the feed is the least liquid the syringe measures well, not a jug.
     row("furazolidone 75 mg tablets", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::Tablet, 75, 0.1, 1)
         << "0.933" << "1" << "" << "" << "" << false;
     row("furazolidone half of a 140 mg tablet", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::Tablet, 140, 0.1, 1)
         << "0.5" << "0.5" << "" << "" << "" << false;
     // Furazolidone dissolves to about 0.04 mg/ml only: 2 mg/ml is a suspension.
     row("furazolidone 100 mg tablets crushed into a stock", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::Tablet, 100, 0.1, 1)
-        << "0.7" << "" << "" << "" << "2/100/35" << true;
+        << "0.7" << "" << "" << "" << "5/100/14" << true;
     row("furazolidone 10 % powder", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 70, 70, 0, Form::PowderPercent, 10, 0.1, 1)
-        << "0.7" << "" << "" << "" << "2/100/35" << true;
+        << "0.7" << "" << "" << "" << "5/100/14" << true;
+    row("furazolidone for 1.2 kg of fish, 100 mg tablets", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 84, 84, 0, Form::Tablet, 100, 0.1, 1)
+        << "0.84" << "" << "" << "" << "5/100/16.8" << true;
+    row("furazolidone for 1.2 kg of fish, a 0.1 ml syringe", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 84, 84, 0, Form::Tablet, 100, 0.1, 0.1)
+        << "0.84" << "" << "" << "" << "10/100/8.4" << true;
+    row("furazolidone powder for 1.2 kg of fish", S::Furazolidone, Unit::Milligram, AmountOf::PureDrug, 84, 84, 0, Form::AsFigure, 0, 0.1, 1)
+        << "0.084" << "" << "" << "" << "2/250/10.5" << true;
+    // In the water a stock may be a larger dose.
+    row("metronidazole 100 mg tablets in the water", S::Metronidazole, Unit::Milligram, AmountOf::PureDrug, 84, 84, 1, Form::Tablet, 100, 0.1, 1)
+        << "0.84" << "" << "" << "84" << "2/100/42" << false;
     row("potassium permanganate solution diluted", S::PotassiumPermanganate, Unit::Gram, AmountOf::PureDrug, 0.073728, 0.221184, tank, Form::SolutionMgPerMl, 10, 0.1, 1)
         << "7.37\u201322.1" << "" << "100\u2013300" << "1\u20133" << "40/360/73.7\u2013221" << false;
     row("salt in grams, never a stock", S::Salt, Unit::Kilogram, AmountOf::PureDrug, 0.36864, 0.73728, tank, Form::AsFigure, 0, 1, 1)
@@ -259,27 +271,49 @@ void TestCorePlan::amounts() {
     }
 }
 
-// The words a keeper reads, for the worked examples.
+// The words a keeper reads, for the worked examples on a 0.1 g scale, and
+// weights on the scale in the grams it reads, to its step.
 void TestCorePlan::amountWords_data() {
     QTest::addColumn<QString>("regimen");
     QTest::addColumn<int>("form");
     QTest::addColumn<double>("strength");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<float>("length"); // inches, of 12 × 16; 24 is 73.728 litres
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("stock");
+    auto row = [](const char* name, const char* regimen, Form form, double strength, double scale = 0.1,
+                  float length = 24) -> QTestData& {
+        return QTest::newRow(name) << QString(regimen) << int(form) << strength << scale << length;
+    };
     // clang-format off
-    QTest::newRow("malachite green") << "ich mala" << int(Form::AsFigure) << 0.0
+    row("malachite green", "ich mala", Form::AsFigure, 0.0)
         << "ตวงสารละลาย Malachite Green ที่ทำไว้ 11.1 มล. (แทน: ชั่ง Malachite Green 11.1 มิลลิกรัม) (ในน้ำ 0.15 มก./ลิตร)"
         << "ทำสารละลายยา: ชั่ง Malachite Green 1 กรัม ละลายในน้ำสะอาดให้ได้ 1000 มล. (ยา 1 มก./มล.) แล้วตวงครั้งละ 11.1 มล.";
-    QTest::newRow("oxytetracycline") << "wound oxytetra" << int(Form::Capsule) << 250.0
+    row("oxytetracycline", "wound oxytetra", Form::Capsule, 250.0)
         << "ใช้ Oxytetracycline 3, 4 หรือ 5 แคปซูล (ตัวยา 10–20 มก./ลิตร)" << "";
-    QTest::newRow("nitrofurazone") << "finrot nitrofu" << int(Form::AsFigure) << 0.0
-        << "ตวงสารละลาย Nitrofurazone ที่ทำไว้ 18.4–36.9 มล. (แทน: ชั่ง Nitrofurazone 73.7–147 มิลลิกรัม) (ในน้ำ 1–2 มก./ลิตร)"
+    row("nitrofurazone", "finrot nitrofu", Form::AsFigure, 0.0)
+        << "เขย่ายาแขวนลอย Nitrofurazone ที่ทำไว้ให้ทั่ว แล้วตวง 18.4–36.9 มล. (แทน: ชั่ง Nitrofurazone 73.7–147 มิลลิกรัม) (ในน้ำ 1–2 มก./ลิตร)"
         << "ทำสารละลายยา: ชั่ง Nitrofurazone 1 กรัม ละลายในน้ำสะอาดให้ได้ 250 มล. (ยา 4 มก./มล.) แล้วตวงครั้งละ 18.4–36.9 มล. ยานี้ละลายน้ำได้น้อย จะเป็นตะกอนแขวนลอย เขย่าให้ทั่วก่อนตวง";
-    QTest::newRow("formalin 11.5 %") << "ich formalin" << int(Form::FormalinPercent) << 11.5
+    row("formalin 11.5 %", "ich formalin", Form::FormalinPercent, 11.5)
         << "ตวง Formalin 96.2–128 มล. (ในน้ำ 1300–1740 ไมโครลิตร/ลิตร) (เท่ากับ Formalin 37–40 % 150–200 ไมโครลิตร/ลิตร)" << "";
-    QTest::newRow("dipterex 80 %") << "nonsamor dipterex" << int(Form::AsFigure) << 80.0
+    row("dipterex 80 %", "nonsamor dipterex", Form::AsFigure, 80.0)
         << "ตวงสารละลาย Dipterex ที่ทำไว้ 12.9–18.4 มล. (แทน: ชั่ง Dipterex 25.8–36.9 มิลลิกรัม) (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร"
         << "ทำสารละลายยา: ชั่ง Dipterex 1 กรัม ละลายในน้ำสะอาดให้ได้ 500 มล. (ยา 2 มก./มล.) แล้วตวงครั้งละ 12.9–18.4 มล.";
+    // 368.64 litres: 0.129-0.184 g, read as 0.13-0.18 g on a 0.01 g scale (inside the figures).
+    row("dipterex 80 % on a 0.01 g scale", "nonsamor dipterex", Form::AsFigure, 80, 0.01, 120)
+        << "ชั่ง Dipterex 0.13–0.18 กรัม (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร" << "";
+    row("dipterex 80 % on a 0.1 g scale", "nonsamor dipterex", Form::AsFigure, 80, 0.1, 1200)
+        << "ชั่ง Dipterex 1.3–1.8 กรัม (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร" << "";
+    // The stock's weight too is what the scale reads, not 100 mg.
+    row("dipterex stock on a 0.01 g scale", "nonsamor dipterex", Form::AsFigure, 80, 0.01)
+        << "ตวงสารละลาย Dipterex ที่ทำไว้ 25.8–36.9 มล. (แทน: ชั่ง Dipterex 25.8–36.9 มิลลิกรัม) (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร"
+        << "ทำสารละลายยา: ชั่ง Dipterex 0.1 กรัม ละลายในน้ำสะอาดให้ได้ 100 มล. (ยา 1 มก./มล.) แล้วตวงครั้งละ 25.8–36.9 มล.";
+    row("metronidazole on a 0.01 g scale", "hith metro", Form::AsFigure, 0, 0.01)
+        << "ชั่ง Metronidazole 0.55 กรัม (ในน้ำ 7.5 มก./ลิตร)" << "";
+    row("potassium permanganate on a 1 g scale", "mucus kmno", Form::AsFigure, 0, 1, 4800)
+        << "ชั่ง ด่างทับทิม 15–44 กรัม (ในน้ำ 1–3 มก./ลิตร)" << "";
+    row("salt on a 1 g scale", "mucus sodium", Form::AsFigure, 0, 1, 3)
+        << "ชั่ง เกลือ 37–92 กรัม (ประมาณ 6.14–30.7 ช้อนชา) (ในน้ำ 4000–10000 มก./ลิตร)" << "";
     // clang-format on
 }
 
@@ -287,9 +321,11 @@ void TestCorePlan::amountWords() {
     QFETCH(QString, regimen);
     QFETCH(int, form);
     QFETCH(double, strength);
-    plan::Input in = pressed(regimenNamed(regimen));
+    QFETCH(double, scale);
+    QFETCH(float, length);
+    plan::Input in = pressed(regimenNamed(regimen), 1.0f, {length, 12, 16});
     in.product = {Form(form), strength};
-    in.tools = {0.1, 1};
+    in.tools = {scale, 1};
     const plan::Plan p = plan::make(in, phrases());
     QCOMPARE(p.amounts.size(), std::size_t(1));
     const std::string drug = plan::drugName(p.rows[0].substance, phrases());
@@ -312,19 +348,20 @@ void TestCorePlan::courses_data() {
         return QTest::newRow(name) << QString(regimen) << reading << bool(most) << monday;
     };
     // clang-format off
-    row("ich formalin", "ich formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W";
-    row("ich formalin most", "ich formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 09:00 D60, 3 10:00 W, 4 09:00 D60, 4 10:00 W";
+    // The run of daily baths ends with a check too: the text treats until the fish is better.
+    row("ich formalin", "ich formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 C";
+    row("ich formalin most", "ich formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 09:00 D60, 3 10:00 W, 4 09:00 D60, 4 10:00 W, 5 C";
     row("ich formalin B", "ich formalin", 1, 0) << "0 09:00 D60, 0 10:00 W, 1 C";
-    row("ich mala", "ich mala", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W";
+    row("ich mala", "ich mala", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W, 7 C";
     row("ich mala B", "ich mala", 1, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
-    row("ich mala_forma", "ich mala_forma", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W";
-    row("ich mala_forma most", "ich mala_forma", 0, 1) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W";
+    row("ich mala_forma", "ich mala_forma", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 C";
+    row("ich mala_forma most", "ich mala_forma", 0, 1) << "0 09:00 D1440, 1 09:00 W, 1 09:00 D1440, 2 09:00 W, 2 09:00 D1440, 3 09:00 W, 3 09:00 D1440, 4 09:00 W, 4 09:00 D1440, 5 09:00 W, 5 09:00 D1440, 6 09:00 W, 6 09:00 D1440, 7 09:00 W, 7 C";
     row("ich mala_forma B", "ich mala_forma", 1, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("in_pa1 formalin", "in_pa1 formalin", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("in_pa1 sodium", "in_pa1 sodium", 0, 0) << "0 09:00 D1440, 1 09:00 D1440, 2 09:00 W, 2 C";
     row("in_pa1 sodium most", "in_pa1 sodium", 0, 1) << "0 09:00 D1440, 1 09:00 D1440, 2 09:00 D1440, 3 09:00 W, 3 C";
-    row("hebrakang formalin", "hebrakang formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W";
-    row("hebrakang formalin most", "hebrakang formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W";
+    row("hebrakang formalin", "hebrakang formalin", 0, 0) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 C";
+    row("hebrakang formalin most", "hebrakang formalin", 0, 1) << "0 09:00 D60, 0 10:00 W, 1 09:00 D60, 1 10:00 W, 2 09:00 D60, 2 10:00 W, 3 C";
     row("hebrakang formalin B", "hebrakang formalin", 1, 0) << "0 09:00 D60, 0 10:00 W, 1 C";
     row("blood formalin", "blood formalin", 0, 0) << "0 09:00 D2880, 2 09:00 W, 2 C, ?3 09:00 D2880, ?5 09:00 W";
     row("blood formalin most", "blood formalin", 0, 1) << "0 09:00 D2880, 2 09:00 W, 2 C, ?3 09:00 D2880, ?5 09:00 W, ?6 09:00 D2880, ?8 09:00 W";
@@ -336,8 +373,9 @@ void TestCorePlan::courses_data() {
     row("mucus kmno", "mucus kmno", 0, 0) << "0 09:00 D1440";
     row("mucus sodium", "mucus sodium", 0, 0) << "0 09:00 D2880";
     row("cyst formalin", "cyst formalin", 0, 0) << "0 09:00 D1440, 1 09:00 X";
-    row("hebpla kmno", "hebpla kmno", 0, 0) << "0 09:00 D15, 0 09:15 M";
-    row("hebpla kmno most", "hebpla kmno", 0, 1) << "0 09:00 D30, 0 09:30 M";
+    // "แล้วย้ายปลาไปไว้ในน้ำสะอาด" when the bath is over.
+    row("hebpla kmno", "hebpla kmno", 0, 0) << "0 09:00 D15, 0 09:15 B";
+    row("hebpla kmno most", "hebpla kmno", 0, 1) << "0 09:00 D30, 0 09:30 B";
     row("hebpla dipterex", "hebpla dipterex", 0, 0) << "0 09:00 D1440, 1 09:00 W, 1 C";
     row("madpla dipterex", "madpla dipterex", 0, 0) << "0 09:00 D, 7 09:00 W, 7 09:00 D, 14 09:00 W, 14 09:00 D";
     row("madpla dipterex most", "madpla dipterex", 0, 1) << "0 09:00 D, 7 09:00 W, 7 09:00 D, 14 09:00 W, 14 09:00 D, 21 09:00 W, 21 09:00 D, 28 09:00 W, 28 09:00 D";
@@ -445,6 +483,48 @@ void TestCorePlan::pondShortBath() {
     p = plan::make(in, phrases());
     QVERIFY(!p.separateBath);
     QCOMPARE(q(product::rangeText(p.amounts.at(0).low, p.amounts.at(0).high)), QString("0.15"));
+}
+
+// When a short bath is over the fish leave it: a pond's fish go back to the
+// pond, whose water had no drug, and the water the text changes is the
+// container's; in a tank the fish go into clean water only where the text
+// says so.
+void TestCorePlan::afterShortBath_data() {
+    QTest::addColumn<QString>("regimen");
+    QTest::addColumn<int>("reading");
+    QTest::addColumn<bool>("pond");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("after");
+    const QString back = "ย้ายปลาจากภาชนะแยกกลับลงบ่อ";
+    const QString backAndWater = back + " แล้วเทน้ำยาในภาชนะแยกทิ้ง การแช่ครั้งต่อไปใช้น้ำใหม่ 50 ลิตร";
+    // clang-format off
+    QTest::newRow("ich formalin daily") << "ich formalin" << 0 << true << "0 09:00 D60, 0 10:00 B, 1 09:00 D60, 1 10:00 B, 2 09:00 D60, 2 10:00 B, 3 C" << backAndWater;
+    QTest::newRow("hebrakang formalin every other day") << "hebrakang formalin" << 1 << true << "0 09:00 D60, 0 10:00 B, 1 C" << backAndWater;
+    QTest::newRow("hebpla kmno, clean water after") << "hebpla kmno" << 0 << true << "0 09:00 D15, 0 09:15 B" << back;
+    QTest::newRow("toadan acri, may repeat") << "toadan acri" << 0 << true << "0 09:00 D15, 0 09:15 B, 1 C" << back;
+    QTest::newRow("hebpla kmno in a tank") << "hebpla kmno" << 0 << false << "0 09:00 D15, 0 09:15 B" << "ย้ายปลาไปไว้ในน้ำสะอาด";
+    QTest::newRow("toadan acri in a tank, nothing said") << "toadan acri" << 0 << false << "0 09:00 D15, 1 C" << "";
+    // clang-format on
+}
+
+void TestCorePlan::afterShortBath() {
+    QFETCH(QString, regimen);
+    QFETCH(int, reading);
+    QFETCH(bool, pond);
+    plan::Input in = pressed(regimenNamed(regimen));
+    in.pond = pond;
+    in.bathLitres = 50;
+    in.start = {2026, 3, 2, 9, 0};
+    in.choices.reading = reading;
+    const plan::Plan p = plan::make(in, phrases());
+    QCOMPARE(p.separateBath, pond);
+    QTEST(signature(p, QDate(2026, 3, 2)), "steps");
+    for (const plan::Step& s : p.steps) {
+        if (s.kind == plan::StepKind::FishOut)
+            QTEST(q(s.text), "after");
+        // No 30-40 % of a pond that was never dosed.
+        QVERIFY2(!pond || !q(s.text).contains("30–40 %"), qPrintable(q(s.text)));
+    }
 }
 
 // The plan as a calendar file: the steps at their Bangkok times, baths with

@@ -83,8 +83,6 @@ QString waterName(WaterChange w) {
         return "after each bath";
     case WaterChange::BeforeNextDose:
         return "before next dose";
-    case WaterChange::CleanWater:
-        return "clean water";
     }
     return {};
 }
@@ -483,14 +481,15 @@ void TestCoreRegimens::courses_data() {
     };
     const auto u = [](const char* s) { return QString::fromUtf8(s); };
     // clang-format off
-    // Two readings of one sentence: a run of daily baths, or a bath every other day until better.
-    row("ich formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 3-5 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "short" << "1h" << "3-5" << "1" << "daily" << "nothing" << "" << -1;
+    // Two readings of one sentence: a run of daily baths, or a bath every other day;
+    // either treats until the fish is better.
+    row("ich formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 3-5 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "3-5" << "1" << "daily" << "until better" << "" << -1;
     row("ich formalin", 1, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "" << "2" << "daily" << "until better" << "" << -1;
-    row("ich mala", 0, "Label14", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกันประมาณ 7 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "prolonged" << "24h" << "7" << "1" << "daily" << "nothing" << "" << -1;
+    row("ich mala", 0, "Label14", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกันประมาณ 7 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนกว่าปลาจะดีขึ้น")}) << "prolonged" << "24h" << "7" << "1" << "daily" << "until better" << "" << -1;
     row("ich mala", 1, "Label14", {u("แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น")}) << "prolonged" << "24h" << "" << "2" << "daily" << "until better" << "" << -1;
-    row("ich mala_forma", 0, "Label17", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกัน 3-7 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "prolonged" << "24h" << "3-7" << "1" << "daily" << "nothing" << "" << -1;
+    row("ich mala_forma", 0, "Label17", {u("แช่นาน 24 ชั่วโมง"), u("ติดต่อกัน 3-7 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนดีขึ้น")}) << "prolonged" << "24h" << "3-7" << "1" << "daily" << "until better" << "" << -1;
     row("ich mala_forma", 1, "Label17", {u("แช่ยาวันเว้นวันจนดีขึ้น")}) << "prolonged" << "24h" << "" << "2" << "daily" << "until better" << "" << -1;
-    row("hebrakang formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 2-3 วัน"), u("เปลี่ยนน้ำทุกวัน")}) << "short" << "1h" << "2-3" << "1" << "daily" << "nothing" << "" << -1;
+    row("hebrakang formalin", 0, "Label13", {u("แช่นาน 1 ชั่วโมง"), u("ติดต่อกัน 2-3 วัน"), u("เปลี่ยนน้ำทุกวัน"), u("จนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "2-3" << "1" << "daily" << "until better" << "" << -1;
     row("hebrakang formalin", 1, "Label13", {u("แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น")}) << "short" << "1h" << "" << "2" << "daily" << "until better" << "" << -1;
     row("in_pa1 formalin", 0, "Label13", {u("นาน 24 ชั่วโมงแล้วเปลี่ยนน้ำใหม่"), u("หากปลายังไม่ดีขึ้นให้เปลี่ยนน้ำอีกครั้งแล้วใส่ยาซ้ำ")}) << "prolonged" << "24h" << "1" << "" << "after each bath" << "if not better" << "" << -1;
     row("in_pa1 sodium", 0, "Label14", {u("นาน 24 ชั่วโมง"), u("ติดต่อกัน 2-3 วัน"), u("เปลี่ยนน้ำใหม่ทุกวัน"), u("แช่ซ้ำจนกว่าปลาจะดีขึ้น")}) << "prolonged" << "24h" << "2-3" << "1" << "daily" << "until better" << "" << -1;
@@ -503,7 +502,7 @@ void TestCoreRegimens::courses_data() {
     row("mucus kmno", 0, "Label14", {u("ไว้นาน 24 ชั่วโมง")}) << "prolonged" << "24h" << "1" << "" << "none" << "nothing" << "" << -1;
     row("mucus sodium", 0, "Label17", {u("ไว้นาน 48 ชั่วโมง")}) << "prolonged" << "48h" << "1" << "" << "none" << "nothing" << "" << -1;
     row("cyst formalin", 0, "Label13", {u("แช่ไว้ 1 วัน แล้วถ่ายน้ำทิ้ง"), u("ตากภาชนะให้แห้งสนิท")}) << "container" << "24h" << "1" << "" << "after each bath" << "nothing" << "" << -1;
-    row("hebpla kmno", 0, "Label13", {u("แช่นานประมาณ 15-30 นาที"), u("ย้ายปลาไปไว้ในน้ำสะอาด")}) << "short" << "15-30min" << "1" << "" << "clean water" << "nothing" << "" << -1;
+    row("hebpla kmno", 0, "Label13", {u("แช่นานประมาณ 15-30 นาที"), u("ย้ายปลาไปไว้ในน้ำสะอาด")}) << "short" << "15-30min" << "1" << "" << "none" << "nothing" << "" << -1;
     row("hebpla dipterex", 0, "Label14", {u("นาน 24 ชั่วโมงแล้วเปลี่ยนน้ำ"), u("อาจต้องแช่ซ้ำอีกครั้ง")}) << "prolonged" << "24h" << "1" << "" << "after each bath" << "may repeat" << "1" << -1;
     row("madpla dipterex", 0, "Label14", {u("แช่สัปดาห์ละครั้ง"), u("ติดต่อกันประมาณ 3-5 สัปดาห์"), u("เปลี่ยนน้ำบางส่วนก่อนแช่ยาครั้งต่อไปทุกครั้ง")}) << "standing" << "" << "3-5" << "7" << "before next dose" << "nothing" << "" << -1;
     // The first bath and 2-3 more; a day's bath and 3-5 days' rest from one start to the next.
@@ -560,6 +559,7 @@ void TestCoreRegimens::courses() {
     QCOMPARE(openName(c.open), open);
     QCOMPARE(rangeText(c.repeats), repeats);
     QCOMPARE(c.dose, dose);
+    QCOMPARE(c.toCleanWater, text.contains(u"ย้ายปลาไปไว้ในน้ำสะอาด"));
 }
 
 QTEST_GUILESS_MAIN(TestCoreRegimens)

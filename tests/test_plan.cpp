@@ -217,6 +217,8 @@ void TestPlan::plans_data() {
     QStringList five;
     for (int i = 1; i <= 5; ++i)
         five << QString("09:00 | %1 (ครั้งที่ %2 จาก 5)").arg(bath).arg(i) << "10:00 | " + water;
+    five << "ทั้งวัน | ตรวจอาการ แล้วตัดสินใจว่าจะรักษาซ้ำหรือไม่ ถ้ายังไม่ดีขึ้น ให้แช่ยาซ้ำจนกว่าปลาจะดีขึ้น";
+    const QString back = "10:00 | ย้ายปลาจากภาชนะแยกกลับลงบ่อ แล้วเทน้ำยาในภาชนะแยกทิ้ง การแช่ครั้งต่อไปใช้น้ำใหม่ 50 ลิตร";
     // clang-format off
     QTest::newRow("ich formalin, five days of the 3-5") << "ich" << "formalin" << "aquarium" << tank << ""
         << QStringList{start, "spnCount=5"}
@@ -230,11 +232,12 @@ void TestPlan::plans_data() {
         << QStringList{start, "txtBathVolume=50", "cboSyringe=1"}
         << "ตวง Formalin 7.5–10 มล. (ในน้ำ 150–200 ไมโครลิตร/ลิตร)"
         << QStringList{"09:00 | แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร ห้ามใส่ยาลงในบ่อ: ตวง Formalin 7.5–10 มล. ใส่ลงในภาชนะแยก แช่ปลานาน 1 ชั่วโมง (ครั้งที่ 1 จาก 3)",
-                       "10:00 | " + water,
+                       back,
                        "09:00 | แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร ห้ามใส่ยาลงในบ่อ: ตวง Formalin 7.5–10 มล. ใส่ลงในภาชนะแยก แช่ปลานาน 1 ชั่วโมง (ครั้งที่ 2 จาก 3)",
-                       "10:00 | " + water,
+                       back,
                        "09:00 | แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร ห้ามใส่ยาลงในบ่อ: ตวง Formalin 7.5–10 มล. ใส่ลงในภาชนะแยก แช่ปลานาน 1 ชั่วโมง (ครั้งที่ 3 จาก 3)",
-                       "10:00 | " + water};
+                       back,
+                       "ทั้งวัน | ตรวจอาการ แล้วตัดสินใจว่าจะรักษาซ้ำหรือไม่ ถ้ายังไม่ดีขึ้น ให้แช่ยาซ้ำจนกว่าปลาจะดีขึ้น"};
     QStringList feed;
     for (int i = 1; i <= 7; ++i)
         feed << QString("09:00 | ใช้ Furazolidone 1 เม็ด ผสมในอาหารของวันนี้ ให้ปลาทุกตัวที่ชั่งน้ำหนักไว้กินจนหมด (ครั้งที่ %1 จาก 7)").arg(i);
@@ -245,6 +248,10 @@ void TestPlan::plans_data() {
     QTest::newRow("nonsamor dipterex 80 %") << "nonsamor" << "dipterex" << "aquarium" << tank << ""
         << QStringList{start, "txtStrength=80", "cboScale=2"}
         << "ตวงสารละลาย Dipterex ที่ทำไว้ 25.8–36.9 มล. (แทน: ชั่ง Dipterex 25.8–36.9 มิลลิกรัม) (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร"
+        << QStringList{};
+    QTest::newRow("nonsamor dipterex weighed on a 0.01 g scale") << "nonsamor" << "dipterex" << "aquarium" << QStringList{"120", "12", "16"} << ""
+        << QStringList{start, "txtStrength=80", "cboScale=2"}
+        << "ชั่ง Dipterex 0.13–0.18 กรัม (ในน้ำ 0.35–0.5 มก./ลิตร) (ตัวยา 0.28–0.4 มก./ลิตร) ตำราแนะนำตัวยา trichlorfon 0.25–0.5 มก./ลิตร"
         << QStringList{};
     // clang-format on
 }
