@@ -230,7 +230,7 @@ void TestPlan::plans_data() {
                        "ทั้งวัน | ตรวจอาการ แล้วตัดสินใจว่าจะรักษาซ้ำหรือไม่ ถ้ายังไม่ดีขึ้น ให้แช่ยาวันเว้นวันจนกว่าปลาจะดีขึ้น"};
     QTest::newRow("ich formalin pond, a 50 litre bath") << "ich" << "formalin" << "qpond" << QStringList{"2", "3", "1"} << ""
         << QStringList{start, "txtBathVolume=50", "cboSyringe=1"}
-        << "ตวง Formalin 7.5–10 มล. (ในน้ำ 150–200 ไมโครลิตร/ลิตร)"
+        << "ตวง Formalin 7.5–10 มล. (ในน้ำ 150–200 ไมโครลิตร/ลิตร) ใส่ในน้ำ 50 ลิตรของภาชนะแยก"
         << QStringList{"09:00 | แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร ห้ามใส่ยาลงในบ่อ: ตวง Formalin 7.5–10 มล. ใส่ลงในภาชนะแยก แช่ปลานาน 1 ชั่วโมง (ครั้งที่ 1 จาก 3)",
                        back,
                        "09:00 | แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร ห้ามใส่ยาลงในบ่อ: ตวง Formalin 7.5–10 มล. ใส่ลงในภาชนะแยก แช่ปลานาน 1 ชั่วโมง (ครั้งที่ 2 จาก 3)",
@@ -301,7 +301,13 @@ void TestPlan::plans() {
         }
     }
     QCOMPARE(label(p, "lblAmount"), amount);
+    // The caution speaks of the plan's range, not of a screen's first field.
     QVERIFY(!label(p, "lblCaution").isEmpty());
+    QVERIFY(!label(p, "lblCaution").contains("ช่องแรก"));
+    // A pond's bath is dosed for its container here: no asking to work it out again.
+    const QString warned = p->findChild<QLabel*>("lblWarnings")->accessibleDescription();
+    QVERIFY2(!warned.contains("คำนวณยาใหม่"), qPrintable(warned));
+    QCOMPARE(warned.contains("ห้ามเทยาลงบ่อ"), container == "qpond");
     if (!steps.isEmpty())
         QCOMPARE(::steps(p), steps);
     // The first step starts when the keeper said.

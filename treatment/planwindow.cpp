@@ -220,7 +220,9 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     substance_ = regimen_->doses.front().substance;
     sourceTitle_ = from->title();
     const QString option = QString::fromLatin1(regimen_->option.data(), qsizetype(regimen_->option.size()));
-    caution_ = withoutJoiners(from->texts().value(cautionKey(option.toLatin1().constData())));
+    // The screen's caution names its first dose field; the plan shows a range.
+    caution_ = withoutJoiners(from->texts().value(cautionKey(option.toLatin1().constData())))
+                   .replace(text("caution_first_field"), text("caution_first_field_plan"));
     if (pond_)
         pondCaution_ = withoutJoiners(from->texts().value(pondCautionKey(option.toLatin1().constData())));
     phrases_ = phrases();
@@ -558,9 +560,13 @@ void PlanWindow::remake() {
         const auto& row = plan_.rows[i];
         const std::string drug = plan::drugName(row.substance, phrases_);
         const product::Product p = row.substance == substance_ ? in.product : product::Product{};
-        l->setText(plan_.separateBath && in.bathLitres <= 0
-                       ? text("amount_need_bath_volume")
-                       : q(product::amountText(plan_.amounts[i], row, p, drug, phrases_)));
+        QString amount = plan_.separateBath && in.bathLitres <= 0
+                             ? text("amount_need_bath_volume")
+                             : q(product::amountText(plan_.amounts[i], row, p, drug, phrases_));
+        if (plan_.separateBath && in.bathLitres > 0)
+            amount +=
+                QLatin1Char(' ') + fill("amount_in_bath", {{"litres", product::threeFigures(in.bathLitres)}});
+        l->setText(amount);
     }
     QStringList stocks;
     for (std::size_t i = 0; i < plan_.amounts.size(); ++i)
@@ -698,10 +704,13 @@ void PlanWindow::showWarnings() {
             plain << level + QStringLiteral(": ") + reason.join(' ') + source;
         }
     }
-    if (!pondCaution_.isEmpty()) {
-        shown << QStringLiteral("<p style=\"margin:0; color:#8a4b00\">%1</p>")
-                     .arg(pondCaution_.toHtmlEscaped());
-        plain << pondCaution_;
+    // The screen's pond caution asks for the figures again for a separate
+    // container; the plan has worked them out for it, so it says its own.
+    const QString pondCaution = plan_.separateBath ? text("caution_separate_bath") : pondCaution_;
+    if (!pondCaution.isEmpty()) {
+        shown
+            << QStringLiteral("<p style=\"margin:0; color:#8a4b00\">%1</p>").arg(pondCaution.toHtmlEscaped());
+        plain << pondCaution;
     }
     lblWarnings_->setTextFormat(Qt::RichText);
     lblWarnings_->setText(shown.join(QString()));
