@@ -264,7 +264,7 @@ void TestCautions::oneWordingForFoodFish() {
         QFile f(QStringLiteral(":/texts/") + file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString all = QString::fromUtf8(f.readAll());
-        found += all.count(rule);
+        found += int(all.count(rule));
         for (const char* other : {"ปลาที่จะนำไปเป็นอาหาร", "ปลาที่จะเป็นอาหาร", "กับปลาที่เป็นอาหาร", "อาหารของคน",
                                   "ไม่ควรใช้กับปลาที่เลี้ยงไว้", "Nitrofurazole"})
             QVERIFY2(!all.contains(QString::fromUtf8(other)), qPrintable(file + ": " + other));

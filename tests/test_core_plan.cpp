@@ -32,7 +32,7 @@ const product::Phrases& phrases() {
             else if (!key.empty())
                 out[key] += (out[key].empty() ? "" : "\n") + line.toStdString();
         }
-        for (auto& [key, value] : out) // trailing empty lines dropped, as the screens' texts are
+        for (auto& [name, value] : out) // trailing empty lines dropped, as the screens' texts are
             while (!value.empty() && value.back() == '\n')
                 value.pop_back();
         return out;

@@ -84,7 +84,7 @@ void TestInternalAndBacterial::openingState() {
     QStringList shown;
     for (const QString& name : doseFields()[form])
         shown << text(s, name);
-    QCOMPARE(shown, zeros(doseFields()[form].size()));
+    QCOMPARE(shown, zeros(int(doseFields()[form].size())));
     for (const QString& name : measurementFields())
         QCOMPARE(text(s, name), QString());
     QCOMPARE(s->control<QRadioButton>("aquarium")->isChecked(), true);

@@ -288,10 +288,10 @@ void TestPlan::plans() {
             for (int i = combo->currentIndex(); i < value.toInt(); ++i)
                 QTest::keyClick(combo, Qt::Key_Down);
             QCOMPARE(combo->currentIndex(), value.toInt());
-        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
-            option->setFocus();
-            QTest::keyClick(option, Qt::Key_Space);
-            QVERIFY(option->isChecked());
+        } else if (auto* reading = qobject_cast<QRadioButton*>(w)) {
+            reading->setFocus();
+            QTest::keyClick(reading, Qt::Key_Space);
+            QVERIFY(reading->isChecked());
         } else if (auto* edit = qobject_cast<QDateTimeEdit*>(w)) {
             edit->setFocus(Qt::TabFocusReason); // the first section selected, as Tab leaves it
             keys(edit, value);

@@ -290,13 +290,13 @@ void TestPrinting::printsTheScreenOnOnePage() {
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                    .mid(2);
     QCOMPARE(rc, 0);
-    for (const QString& line : images) {
+    for (const QString& image : images) {
         // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-        const QStringList cols = line.simplified().split(QLatin1Char(' '));
-        QVERIFY2(cols.size() >= 14, qPrintable(line));
+        const QStringList cols = image.simplified().split(QLatin1Char(' '));
+        QVERIFY2(cols.size() >= 14, qPrintable(image));
         const bool large = cols.at(3).toInt() > shown.width() / 2 || cols.at(4).toInt() > shown.height() / 2;
         QVERIFY2(!large || cols.at(12).toInt() >= 300,
-                 qPrintable(QStringLiteral("a bitmap of the screen: ") + line));
+                 qPrintable(QStringLiteral("a bitmap of the screen: ") + image));
     }
 
     // At 96 dpi a screen printed at its own size comes out pixel for pixel.
