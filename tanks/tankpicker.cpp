@@ -6,6 +6,7 @@
 #include "tanks/storagemessages.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,8 +75,11 @@ public:
     }
 
 protected:
+    // Focus comes back from the box's own list after a choice: reading the
+    // tanks again then would rebuild the list under the row just clicked.
     void focusInEvent(QFocusEvent* event) override {
-        refresh(currentData().toLongLong());
+        if (event->reason() != Qt::PopupFocusReason)
+            refresh(currentData().toLongLong());
         QComboBox::focusInEvent(event);
     }
 

@@ -6,6 +6,7 @@
 #include "tanks/logscreen.h"
 #include "tests/screentest.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QInputDialog>
@@ -216,27 +217,34 @@ void TestTanks::fillFromATank_data() {
     QTest::addColumn<QString>("container"); // empty on a calculator
     QTest::addColumn<QString>("other");     // chosen before filling
     QTest::addColumn<QStringList>("values");
+    QTest::addColumn<bool>("byMouse"); // chosen in the box's list with a click, not by keys
     QTest::newRow("ich aquarium") << "ich"
                                   << "aquarium"
-                                  << "cpond" << QStringList{"24", "48", "20"};
+                                  << "cpond" << QStringList{"24", "48", "20"} << false;
+    QTest::newRow("ich aquarium, clicked in the list") << "ich"
+                                                       << "aquarium"
+                                                       << "qpond" << QStringList{"24", "12", "16"} << true;
     QTest::newRow("ich square pond") << "ich"
                                      << "qpond"
-                                     << "aquarium" << QStringList{"2", "3", "0.8"};
+                                     << "aquarium" << QStringList{"2", "3", "0.8"} << false;
     QTest::newRow("hebpla round pond") << "hebpla"
                                        << "cpond"
-                                       << "qpond" << QStringList{"1.5", "0.6"};
+                                       << "qpond" << QStringList{"1.5", "0.6"} << false;
     QTest::newRow("mucus comma") << "mucus"
                                  << "aquarium"
-                                 << "qpond" << QStringList{"24", "1,5", "20"};
+                                 << "qpond" << QStringList{"24", "1,5", "20"} << false;
     QTest::newRow("aquarium calculator") << "aquarium_cal"
                                          << ""
-                                         << "" << QStringList{"24", "48", "20"};
+                                         << "" << QStringList{"24", "48", "20"} << false;
     QTest::newRow("square pond calculator") << "qpond_cal"
                                             << ""
-                                            << "" << QStringList{"2", "3", "0.8"};
+                                            << "" << QStringList{"2", "3", "0.8"} << false;
     QTest::newRow("round pond calculator") << "circle_cal"
                                            << ""
-                                           << "" << QStringList{"1.5", "0.6"};
+                                           << "" << QStringList{"1.5", "0.6"} << false;
+    QTest::newRow("round pond calculator, clicked in the list") << "circle_cal"
+                                                                << ""
+                                                                << "" << QStringList{"1.5", "0.6"} << true;
 }
 
 void TestTanks::fillFromATank() {
@@ -244,6 +252,7 @@ void TestTanks::fillFromATank() {
     QFETCH(QString, container);
     QFETCH(QString, other);
     QFETCH(QStringList, values);
+    QFETCH(bool, byMouse);
     removeAllTanks();
     const QStringList fields = container.isEmpty() ? calculatorFields(form) : containerFields(container);
 
@@ -273,7 +282,17 @@ void TestTanks::fillFromATank() {
     box->setFocus();
     QApplication::processEvents();
     QCOMPARE(box->count(), 2);
-    QTest::keyClick(box, Qt::Key_Down);
+    if (byMouse) {
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(box->model()->index(1, 0)).center());
+        QTRY_VERIFY(!list->window()->isVisible());
+        QCOMPARE(box->currentIndex(), 1);
+    } else {
+        QTest::keyClick(box, Qt::Key_Down);
+    }
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(text(s, fields[i]), values[i]);
     if (!container.isEmpty())

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -179,8 +180,11 @@ public:
         , entered_(std::move(entered)) {}
 
 protected:
+    // Not when focus returns from the box's own list: the tanks read again
+    // then would rebuild the list under the row just clicked.
     void focusInEvent(QFocusEvent* event) override {
-        entered_();
+        if (event->reason() != Qt::PopupFocusReason)
+            entered_();
         QComboBox::focusInEvent(event);
     }
     void showPopup() override {
