@@ -18,8 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
