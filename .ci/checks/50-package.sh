@@ -144,6 +144,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || { cat "$work/xcb.log"; fail "no window captioned \"Tarnovel V1.2\" appeared"; }
+# The window can be in the tree before it is sized, placed and mapped; its
+# place is read once it is on the screen.
+id=$(awk '{print $1}' <<<"$window")
+for _ in $(seq 100); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+    sleep 0.1
+done
+window=$(xwininfo -root -tree 2>/dev/null | grep -F "$id " || true)
 echo "window:$window"
 # With no window manager the window stands where the program put it: centred
 # on the 1280x1024 screen. Its class names the desktop file, for docks and
