@@ -8,7 +8,9 @@
 #include "shell/registry.h"
 #include "storage/tankwarnings.h"
 #include "treatment/caution.h"
+#include "treatment/laidouttext.h"
 #include "treatment/treatmentscreen.h"
+#include "treatment/wrappedlabel.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -98,45 +100,6 @@ double readTyped(const QString& text) {
 QString settingsKey(Substance s, const char* what) {
     return QStringLiteral("plan/%1/%2").arg(int(s)).arg(QLatin1String(what));
 }
-
-// A wrapped label that lays its text out once per width: layouts ask the
-// same height several times while the window opens, and Thai text is slow
-// to shape.
-class WrappedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    // A label that is a row of the page by itself: the page's column gives
-    // its width and its height is asked for that width, so the size Qt would
-    // work out from every way of breaking its text is never used.
-    void setFillsRow() { fillsRow_ = true; }
-    QSize sizeHint() const override {
-        return fillsRow_ ? QSize(0, fontMetrics().height()) : QLabel::sizeHint();
-    }
-    QSize minimumSizeHint() const override { return fillsRow_ ? sizeHint() : QLabel::minimumSizeHint(); }
-
-    int heightForWidth(int width) const override {
-        if (text() != text_ || font() != font_) {
-            heights_.clear();
-            text_ = text();
-            font_ = font();
-        }
-        for (const auto& [w, h] : heights_)
-            if (w == width)
-                return h;
-        const int h = QLabel::heightForWidth(width);
-        if (heights_.size() == 4)
-            heights_.erase(heights_.begin());
-        heights_.emplace_back(width, h);
-        return h;
-    }
-
-private:
-    bool fillsRow_ = false;
-    mutable QString text_;
-    mutable QFont font_;
-    mutable std::vector<std::pair<int, int>> heights_;
-};
 
 QLabel* wrapping(const QString& name, QWidget* parent, bool fillsRow = true) {
     auto* l = new WrappedLabel(parent);
@@ -229,7 +192,6 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
                    .replace(text("caution_first_field"), text("caution_first_field_plan"));
     if (pond_)
         pondCaution_ = withoutJoiners(from->texts().value(pondCautionKey(option.toLatin1().constData())));
-    phrases_ = phrases();
 
     // The rows are laid out in a page of the client's fixed size, so the
     // window takes that size without asking every wrapped text for its own.
@@ -260,7 +222,13 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
 
     lblCaution_ = wrapping(QStringLiteral("lblCaution"), c);
     lblCaution_->setText(caution_);
-    lblCaution_->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; padding: 3px; }"));
+    // A margin, not a style sheet's padding, so the label's height is known
+    // without asking Qt to lay its text out.
+    lblCaution_->setMargin(3);
+    QPalette paper = lblCaution_->palette();
+    paper.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xd6));
+    lblCaution_->setPalette(paper);
+    lblCaution_->setAutoFillBackground(true);
     page->addWidget(lblCaution_);
 
     // The chosen tank's warnings, and the pond's own caution, under the drug's.
@@ -381,6 +349,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     tblSteps_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblSteps_->setTabKeyNavigation(false);
     tblSteps_->setTextElideMode(Qt::ElideNone);
+    tblSteps_->setItemDelegate(new LaidOutTextDelegate(tblSteps_));
     // Each step's sentence wraps within its column, however wide it becomes.
     connect(tblSteps_->horizontalHeader(), &QHeaderView::sectionResized, tblSteps_, [this](int column) {
         if (column == 3)
@@ -459,21 +428,21 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     cboProduct_->setFocus();
 }
 
-product::Phrases PlanWindow::phrases() const {
-    product::Phrases p;
-    // The texts as written, without the joiners set for the screen.
-    static const QStringList keys = [] {
+const product::Phrases& PlanWindow::phrases() const {
+    // The texts as written, without the joiners set for the screen: the
+    // same for every plan, so read once.
+    static const product::Phrases all = [this] {
+        product::Phrases p;
         QFile f(QStringLiteral(":/texts/plan.txt"));
-        QStringList out;
         if (f.open(QIODevice::ReadOnly))
             for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-                if (line.startsWith('[') && line.endsWith(']'))
-                    out << line.mid(1, line.size() - 2);
-        return out;
+                if (line.startsWith('[') && line.endsWith(']')) {
+                    const QString key = line.mid(1, line.size() - 2);
+                    p[key.toStdString()] = withoutJoiners(texts().value(key)).toStdString();
+                }
+        return p;
     }();
-    for (const QString& k : keys)
-        p[k.toStdString()] = withoutJoiners(texts().value(k)).toStdString();
-    return p;
+    return all;
 }
 
 QString PlanWindow::text(const char* key) const {

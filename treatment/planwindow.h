@@ -67,7 +67,7 @@ private:
     void remake();
     void fillForms();
     void remember() const;
-    product::Phrases phrases() const;
+    const product::Phrases& phrases() const;
     QString text(const char* key) const;
     QString fill(const char* key, const std::vector<std::pair<std::string_view, std::string>>& values) const;
     QString planId() const;
@@ -88,7 +88,7 @@ private:
     std::optional<double> litres_;
     bool pond_;
     Substance substance_;
-    product::Phrases phrases_;
+    const product::Phrases& phrases_ = phrases();
     plan::Plan plan_;
 
     QLabel* lblCaution_;
