@@ -46,8 +46,6 @@ StatusLine::StatusLine(QMenuBar* bar)
     }();
     Q_UNUSED(factory);
     setObjectName(QStringLiteral("lblStatus"));
-    // A file's or a printer's name may hold characters the program's faces lack.
-    setFont(typedTextFont(font()));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
@@ -77,6 +75,10 @@ void StatusLine::fitWidth(int width) {
 void StatusLine::tell(const QString& text, const QString& more) {
     told_ = text;
     more_ = more;
+    // A file's or a printer's name may hold characters the program's faces
+    // lack. Set with the first text, not at start: the face is loaded then.
+    if (const QFont typed = typedTextFont(font()); font() != typed)
+        setFont(typed);
     const QString shown = fontMetrics().elidedText(text, Qt::ElideMiddle, room());
     setText(shown);
     fitWidth(fontMetrics().horizontalAdvance(shown) + contentsMargins().right() + 1);
