@@ -31,6 +31,19 @@ bool wraps(const QStyleOptionViewItem& o) {
 
 } // namespace
 
+QSizeF layOutLines(QTextLayout& layout, qreal width, qreal top) {
+    qreal height = top, used = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        used = std::max(used, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return QSizeF(used, height);
+}
+
 const LaidOutTextDelegate::Laid& LaidOutTextDelegate::laidOut(const QStyleOptionViewItem& o,
                                                               int width) const {
     const bool left = QStyle::visualAlignment(o.direction, o.displayAlignment) & Qt::AlignLeft;
@@ -54,16 +67,8 @@ const LaidOutTextDelegate::Laid& LaidOutTextDelegate::laidOut(const QStyleOption
     option.setTextDirection(o.direction);
     option.setAlignment(QStyle::visualAlignment(o.direction, o.displayAlignment));
     layout->setTextOption(option);
-    qreal height = 0, used = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        used = std::max(used, line.naturalTextWidth());
-    }
-    layout->endLayout();
-    kept.push_back({width, o.font, std::move(layout), QSizeF(used, height)});
+    const QSizeF size = layOutLines(*layout, width);
+    kept.push_back({width, o.font, std::move(layout), size});
     return kept.back();
 }
 

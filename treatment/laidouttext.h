@@ -9,6 +9,11 @@
 
 namespace tarnovel {
 
+// Breaks a layout's text into lines of the given width, stacked from top as
+// Qt stacks an item's or a label's lines; gives the widest line's natural
+// width and the height below the last.
+QSizeF layOutLines(QTextLayout& layout, qreal width, qreal top = 0);
+
 // Draws a table's plain text cells from a layout kept per text and width.
 // A table asks each cell its size for the column, again for the row, and
 // Qt's own delegate then shapes the text five more times to paint it; Thai

@@ -1,5 +1,7 @@
 #include "treatment/wrappedlabel.h"
 
+#include "treatment/laidouttext.h"
+
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextOption>
@@ -56,13 +58,7 @@ const WrappedLabel::Laid& WrappedLabel::laidOut(int lineWidth) const {
     for (const QString& paragraph : text_.split(QLatin1Char('\n'))) {
         auto layout = std::make_unique<QTextLayout>(paragraph, font_);
         layout->setTextOption(option);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(lineWidth);
-            line.setPosition(QPointF(0, l.height));
-            l.height += line.height();
-        }
-        layout->endLayout();
+        l.height = layOutLines(*layout, lineWidth, l.height).height();
         l.paragraphs.push_back(std::move(layout));
     }
     laid_.push_back(std::move(l));
