@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace tarnovel {
 
 const TextTable& tankTexts() {
@@ -56,6 +59,24 @@ bool reportStorage(QWidget* parent, const storage::Outcome& o) {
         break;
     }
     return false;
+}
+
+bool mayTakeName(QWidget* parent, const QString& name, qint64 self) {
+    std::vector<storage::Tank> tanks;
+    // Unread, the save that follows meets the same fault and tells it.
+    if (!storage::Store::user().tanks(tanks).ok())
+        return true;
+    const bool taken = std::any_of(tanks.begin(), tanks.end(), [&](const storage::Tank& t) {
+        return t.id != self && t.name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (!taken)
+        return true;
+    QMessageBox ask(QMessageBox::Question, text("tanks_title"), text("sameName").arg(name.trimmed()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    ask.setObjectName(QStringLiteral("sameName"));
+    ask.setDefaultButton(QMessageBox::No);
+    ask.setEscapeButton(QMessageBox::No);
+    return ask.exec() == QMessageBox::Yes;
 }
 
 } // namespace tarnovel

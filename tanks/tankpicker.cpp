@@ -149,7 +149,7 @@ void addTankPicker(Screen* screen, const std::vector<TankContainer>& containers,
         if (ask.exec() != QDialog::Accepted)
             return;
         tank.name = ask.textValue().trimmed();
-        if (tank.name.isEmpty())
+        if (tank.name.isEmpty() || !mayTakeName(screen, tank.name))
             return;
         if (reportStorage(screen, storage::Store::user().addTank(tank)))
             box->refresh(tank.id);

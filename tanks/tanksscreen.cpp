@@ -306,6 +306,10 @@ void TanksScreen::addTank() {
     storage::Tank t;
     if (!readFields(t))
         return;
+    if (!mayTakeName(this, t.name)) {
+        control(QStringLiteral("txtName"))->setFocus();
+        return;
+    }
     if (reportStorage(this, storage::Store::user().addTank(t)))
         reload(t.id);
 }
@@ -322,6 +326,10 @@ void TanksScreen::saveTank() {
     }
     if (!readFields(t))
         return;
+    if (!mayTakeName(this, t.name, t.id)) {
+        control(QStringLiteral("txtName"))->setFocus();
+        return;
+    }
     if (reportStorage(this, storage::Store::user().updateTank(t)))
         reload(t.id);
 }

@@ -1,7 +1,8 @@
 // The keeper's tanks and log on screen: the file is not opened at start,
 // a damaged one is told; tanks typed in, renamed and deleted after a
-// question; a screen filled from a saved tank gives the figures typing gives;
-// the log's steps ticked, exported and deleted after a question.
+// question; a second tank of a name already saved asked about; a screen
+// filled from a saved tank gives the figures typing gives; the log's steps
+// ticked, exported and deleted after a question.
 #include "storage/store.h"
 #include "tanks/logscreen.h"
 #include "tests/screentest.h"
@@ -81,6 +82,8 @@ private slots:
     void treatmentMenu();
     void tanksTypedRenamedDeleted();
     void badTemperatureSavesNothing();
+    void sameNameAsked_data();
+    void sameNameAsked();
     void fillFromATank_data();
     void fillFromATank();
     void logTickExportDelete();
@@ -210,6 +213,83 @@ void TestTanks::badTemperatureSavesNothing() {
     press(s, "cmdAdd");
     QCOMPARE(boxes.names(), (QStringList{"badTemperature", "noName"}));
     QVERIFY(savedTanks().empty());
+}
+
+void TestTanks::sameNameAsked_data() {
+    QTest::addColumn<QString>("button"); // cmdAdd or cmdSave in the tanks window, cmdSaveTank on ich
+    QTest::addColumn<QString>("name");   // typed for the second tank
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("saved"); // every tank's name afterwards, sorted
+    const QStringList none;
+    const QStringList asked{"sameName"};
+    const QString first = "ตู้ Guppy", second = "ตู้หลังบ้าน";
+    QTest::newRow("added, a saved name, No")
+        << "cmdAdd" << first << int(QMessageBox::No) << asked << QStringList{first};
+    QTest::newRow("added, a saved name in other case and blanks, Yes")
+        << "cmdAdd"
+        << " ตู้ GUPPY " << int(QMessageBox::Yes) << asked << QStringList{first, "ตู้ GUPPY"};
+    QTest::newRow("added, a name of its own")
+        << "cmdAdd"
+        << "ตู้ Guppy 2" << int(QMessageBox::No) << none << QStringList{first, "ตู้ Guppy 2"};
+    QTest::newRow("renamed to a saved name, No")
+        << "cmdSave" << first << int(QMessageBox::No) << asked << QStringList{first, second};
+    QTest::newRow("renamed to a saved name, Yes")
+        << "cmdSave" << first << int(QMessageBox::Yes) << asked << QStringList{first, first};
+    QTest::newRow("saved again under its own name")
+        << "cmdSave" << second << int(QMessageBox::No) << none << QStringList{first, second};
+    QTest::newRow("saved from a screen, a saved name, No")
+        << "cmdSaveTank" << first << int(QMessageBox::No) << asked << QStringList{first};
+    QTest::newRow("saved from a screen, a saved name, Yes")
+        << "cmdSaveTank" << first << int(QMessageBox::Yes) << asked << QStringList{first, first};
+}
+
+// Two tanks of one name cannot be told apart in the tank box or the log: a
+// name already saved is asked about, No saving nothing.
+void TestTanks::sameNameAsked() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(int, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, saved);
+    removeAllTanks();
+    tarnovel::storage::Tank tank;
+    tank.name = "ตู้ Guppy";
+    tank.measurements = QStringList{"24", "12", "16"};
+    QVERIFY(Store::user().addTank(tank).ok());
+
+    Screen* s = nullptr;
+    if (button == "cmdSaveTank") {
+        s = open("ich");
+        choose(s, "aquarium");
+        const QStringList fields = containerFields("aquarium");
+        for (const QString& f : fields)
+            type(s, f, "20");
+        answerName(name);
+    } else {
+        s = open("tanks");
+        for (const char* f : {"txtM1", "txtM2", "txtM3"})
+            type(s, f, "30");
+        if (button == "cmdSave") {
+            type(s, "txtName", "ตู้หลังบ้าน");
+            press(s, "cmdAdd");
+            QCOMPARE(savedTanks().size(), size_t(2));
+        }
+        type(s, "txtName", name);
+    }
+    BoxWatcher boxes{QMessageBox::StandardButton(answer)};
+    press(s, button);
+    QCOMPARE(boxes.names(), asked);
+    if (!asked.isEmpty())
+        QVERIFY(boxes.texts()[0].contains(name.trimmed()));
+    QStringList names;
+    for (const auto& t : savedTanks())
+        names << t.name;
+    names.sort();
+    saved.sort();
+    QCOMPARE(names, saved);
+    if (button != "cmdSaveTank" && answer == QMessageBox::No && !asked.isEmpty())
+        QCOMPARE(s->focusWidget(), s->control("txtName"));
 }
 
 void TestTanks::fillFromATank_data() {
