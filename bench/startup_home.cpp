@@ -1,5 +1,5 @@
 // The program's own start-up, stage by stage, up to the first painted home
-// menu. The stages are those of shell/main.cpp, in the same order; the child
+// menu. The stages are those of app/main.cpp, in the same order; the child
 // prints monotonic timestamps for the parent that spawned it.
 #include "access/access.h"
 #include "app/forms.h"
