@@ -92,8 +92,13 @@ if(TARNOVEL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${tarnovel_runtime_depends}")
 else()
+    # Qt's printing module is linked only where CUPS's headers were not found.
+    find_package(Cups QUIET)
+    if(NOT CUPS_FOUND)
+        set(tarnovel_runtime_depends "libqt6printsupport6 (>= 6.4), ${tarnovel_runtime_depends}")
+    endif()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), libqt6sql6 (>= 6.4), libpng16-16, ${tarnovel_runtime_depends}")
+libqt6sql6 (>= 6.4), libpng16-16, ${tarnovel_runtime_depends}")
 endif()
 include(CPack)

@@ -6,39 +6,50 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <QLocale>
+
 #ifdef TARNOVEL_HAVE_CUPS
+#include <QApplication>
 #include <QLibrary>
+#include <QPdfWriter>
 #include <cups/cups.h>
+#else
+#include <QPrinter>
+#include <QPrinterInfo>
 #endif
 
 namespace tarnovel {
 
 namespace {
 
+QPageSize localPaper() {
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
 // Draws the screen for the printer, as vectors, within the margins, with
 // the same line under it as a saved PDF.
-bool paintPage(QPrinter& printer, QWidget* what) {
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+template <class Device> bool paintPage(Device& device, QWidget* what) {
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     drawKeptPage(painter, what,
-                 QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+                 QRectF(QPointF(0, 0), device.pageLayout().paintRectPixels(device.resolution()).size()),
                  QDateTime::currentDateTime());
-    return painter.end() && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
+    return painter.end();
 }
 
 #ifdef TARNOVEL_HAVE_CUPS
 
 // libcups is loaded at the first print rather than linked: it brings a dozen
 // libraries (TLS, Kerberos, ...) that every start would otherwise load and
-// keep in memory for a service most sessions never use.
+// keep in memory for a service most sessions never use. For the same reason
+// the page is written by Qt's PDF writer and handed to CUPS here, without
+// Qt's printing module, whose loading cost every start a millisecond or more.
 struct CupsApi {
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&cupsGetDests2) getDests = nullptr;
@@ -46,6 +57,14 @@ struct CupsApi {
     decltype(&cupsFreeDests) freeDests = nullptr;
     decltype(&cupsGetOption) getOption = nullptr;
     decltype(&cupsLastError) lastError = nullptr;
+    // For the printer's own paper size; without them the locale's is used.
+    decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&cupsFindDestDefault) findDestDefault = nullptr;
+    decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&ippGetString) attributeText = nullptr;
+    decltype(&pwgMediaForPWG) mediaForPwg = nullptr;
+    decltype(&pwgMediaForLegacy) mediaForLegacy = nullptr;
+    decltype(&pwgMediaForPPD) mediaForPpd = nullptr;
 };
 
 const CupsApi* cupsApi() {
@@ -59,6 +78,15 @@ const CupsApi* cupsApi() {
             a.freeDests = reinterpret_cast<decltype(a.freeDests)>(library.resolve("cupsFreeDests"));
             a.getOption = reinterpret_cast<decltype(a.getOption)>(library.resolve("cupsGetOption"));
             a.lastError = reinterpret_cast<decltype(a.lastError)>(library.resolve("cupsLastError"));
+            a.copyDestInfo = reinterpret_cast<decltype(a.copyDestInfo)>(library.resolve("cupsCopyDestInfo"));
+            a.findDestDefault =
+                reinterpret_cast<decltype(a.findDestDefault)>(library.resolve("cupsFindDestDefault"));
+            a.freeDestInfo = reinterpret_cast<decltype(a.freeDestInfo)>(library.resolve("cupsFreeDestInfo"));
+            a.attributeText = reinterpret_cast<decltype(a.attributeText)>(library.resolve("ippGetString"));
+            a.mediaForPwg = reinterpret_cast<decltype(a.mediaForPwg)>(library.resolve("pwgMediaForPWG"));
+            a.mediaForLegacy =
+                reinterpret_cast<decltype(a.mediaForLegacy)>(library.resolve("pwgMediaForLegacy"));
+            a.mediaForPpd = reinterpret_cast<decltype(a.mediaForPpd)>(library.resolve("pwgMediaForPPD"));
         }
         return a;
     }();
@@ -101,49 +129,71 @@ PrintFault whyNoPrinter() {
     return {unreachable ? "noService" : "noPrinter"};
 }
 
+// A paper named in any of the ways CUPS names one: "iso_a4_210x297mm",
+// "a4" or "A4"; a list ("A4,Tray1") names it in its first known entry.
+const pwg_media_t* paperNamed(const CupsApi& cups, const char* names) {
+    if (!names || !cups.mediaForPwg || !cups.mediaForLegacy || !cups.mediaForPpd)
+        return nullptr;
+    for (const QByteArray& name : QByteArray(names).split(',')) {
+        const QByteArray n = name.trimmed();
+        if (const pwg_media_t* m = cups.mediaForPwg(n.constData()))
+            return m;
+        if (const pwg_media_t* m = cups.mediaForLegacy(n.constData()))
+            return m;
+        if (const pwg_media_t* m = cups.mediaForPpd(n.constData()))
+            return m;
+    }
+    return nullptr;
+}
+
+// The paper the printer takes when nobody chooses, as Qt's printing found
+// it: the user's own printer options, then the queue's default.
+QPageSize paperOf(const CupsApi& cups, cups_dest_t* dest) {
+    const pwg_media_t* paper = paperNamed(cups, cups.getOption("media", dest->num_options, dest->options));
+    if (!paper)
+        paper = paperNamed(cups, cups.getOption("PageSize", dest->num_options, dest->options));
+    if (!paper && cups.copyDestInfo && cups.findDestDefault && cups.freeDestInfo && cups.attributeText) {
+        if (cups_dinfo_t* info = cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            if (ipp_attribute_t* media = cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media"))
+                paper = paperNamed(cups, cups.attributeText(media, 0, nullptr));
+            cups.freeDestInfo(info);
+        }
+    }
+    // In hundredths of a millimetre; a near match is named A4, Letter, ...
+    if (paper && paper->width > 0 && paper->length > 0)
+        return QPageSize(QSizeF(paper->width / 100.0, paper->length / 100.0), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyMatch);
+    return localPaper();
+}
+
 // Qt hands its finished page to CUPS and ignores the answer, so a job the
 // printer refuses would pass for printed. The page is written to a file here
 // and submitted the way lp does, so the answer is seen. Returns the message
 // key of what went wrong, or nullptr once the job is queued; held is set when
 // the job waits in a stopped queue.
-const char* printThroughCups(const QPrinterInfo& info, QWidget* what, const QString& title, bool* held) {
-    const CupsApi* cups = cupsApi();
-    if (!cups)
-        return "jobFailed";
+const char* printThroughCups(const CupsApi& cups, cups_dest_t* dest, QWidget* what, const QString& title,
+                             bool* held) {
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/tarnovel-print-XXXXXX.pdf"));
     if (!pdf.open())
         return "jobFailed";
     pdf.close();
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf.fileName());
-    printer.setDocName(title);
-    if (const QPageSize size = info.defaultPageSize(); size.isValid())
-        printer.setPageSize(size);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    if (!paintPage(printer, what))
-        return "jobFailed";
-
-    // Qt names an instance "printer/instance"; its saved options go with the job.
-    const QByteArray id = info.printerName().toLocal8Bit();
-    const qsizetype slash = id.indexOf('/');
-    const QByteArray name = slash < 0 ? id : id.left(slash);
-    const QByteArray instance = slash < 0 ? QByteArray() : id.mid(slash + 1);
-    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                           instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest) {
-        // Qt saw the printer a moment ago; it has gone or the service with it.
-        return cups->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? "noService" : "printerGone";
+    {
+        QPdfWriter writer(pdf.fileName());
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Tarnovel %1").arg(QApplication::applicationVersion()));
+        writer.setPageSize(paperOf(cups, dest));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        if (!paintPage(writer, what))
+            return "jobFailed";
     }
+
     const int job =
-        cups->printFile(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdf.fileName()).constData(),
-                        title.toUtf8().constData(), dest->num_options, dest->options);
-    const ipp_status_t status = job > 0 ? IPP_STATUS_OK : cups->lastError();
+        cups.printFile(CUPS_HTTP_DEFAULT, dest->name, QFile::encodeName(pdf.fileName()).constData(),
+                       title.toUtf8().constData(), dest->num_options, dest->options);
+    const ipp_status_t status = job > 0 ? IPP_STATUS_OK : cups.lastError();
     // A stopped queue takes the job and keeps it until someone starts the printer.
-    const char* state = cups->getOption("printer-state", dest->num_options, dest->options);
+    const char* state = cups.getOption("printer-state", dest->num_options, dest->options);
     *held = job > 0 && state && qstrcmp(state, "5") == 0;
-    cups->freeDests(1, dest);
     if (job > 0)
         return nullptr;
     if (status == IPP_STATUS_ERROR_NOT_FOUND)
@@ -158,7 +208,10 @@ const char* printThroughCups(const QPrinterInfo& info, QWidget* what, const QStr
 const char* printThroughQt(const QPrinterInfo& info, QWidget* what, const QString& title) {
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
-    return paintPage(printer, what) ? nullptr : "jobFailed";
+    return paintPage(printer, what) && printer.printerState() != QPrinter::Error &&
+                   printer.printerState() != QPrinter::Aborted
+               ? nullptr
+               : "jobFailed";
 }
 
 #endif
@@ -180,23 +233,42 @@ QString jobTitle(const QString& caption) {
 } // namespace
 
 PrintOutcome printWidget(QWidget* what) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
 #ifdef TARNOVEL_HAVE_CUPS
+    // The default as lp finds it: the user's own choice, then the server's.
+    const CupsApi* cups = cupsApi();
+    cups_dest_t* dest = cups ? cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
+    if (!dest) {
         const PrintFault why = whyNoPrinter();
         return {why.key, why.more, why.args};
-#else
-        return {"noPrinter"};
-#endif
     }
-    const QString title = jobTitle(what->window()->windowTitle());
-#ifdef TARNOVEL_HAVE_CUPS
+    const QString printer =
+        dest->instance ? QString::fromLocal8Bit(dest->name) + u'/' + QString::fromLocal8Bit(dest->instance)
+                       : QString::fromLocal8Bit(dest->name);
     bool held = false;
-    const char* failure = printThroughCups(info, what, title, &held);
-    return {.fault = failure, .held = !failure && held, .printer = failure ? QString() : info.printerName()};
+    const char* failure = printThroughCups(*cups, dest, what, jobTitle(what->window()->windowTitle()), &held);
+    cups->freeDests(1, dest);
+    return {.fault = failure, .held = !failure && held, .printer = failure ? QString() : printer};
 #else
-    const char* failure = printThroughQt(info, what, title);
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return {"noPrinter"};
+    const char* failure = printThroughQt(info, what, jobTitle(what->window()->windowTitle()));
     return {.fault = failure, .printer = failure ? QString() : info.printerName()};
+#endif
+}
+
+QPageSize printPaper() {
+#ifdef TARNOVEL_HAVE_CUPS
+    const CupsApi* cups = cupsApi();
+    cups_dest_t* dest = cups ? cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
+    if (!dest)
+        return localPaper();
+    const QPageSize paper = paperOf(*cups, dest);
+    cups->freeDests(1, dest);
+    return paper;
+#else
+    const QPageSize paper = QPrinterInfo::defaultPrinter().defaultPageSize();
+    return paper.isValid() ? paper : localPaper();
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QStringList>
 
 class QWidget;
@@ -22,5 +23,9 @@ struct PrintOutcome {
 // one page, drawn for the printer and scaled to fit inside the margins. When
 // printing is not possible nothing changes; the caller tells the user.
 PrintOutcome printWidget(QWidget* what);
+
+// The paper a print goes on: the default printer's own, as the user's
+// printer options or the queue set it; the locale's when no printer says.
+QPageSize printPaper();
 
 } // namespace tarnovel

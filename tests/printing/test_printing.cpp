@@ -4,6 +4,7 @@
 // user while the screen stays as it was.
 #include "tests/screentest.h"
 
+#include "page/printing.h"
 #include "shell/statusline.h"
 #include "text/texts.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -248,6 +248,8 @@ private slots:
     void missingServiceIsReported();
     void twoPrintsKeepTwoFiles();
     void defaultInLpoptionsThatIsGone();
+    void paperIsThePrinters_data();
+    void paperIsThePrinters();
 };
 
 void TestPrinting::printsTheScreenOnOnePage() {
@@ -400,7 +402,9 @@ void TestPrinting::removedPrinterIsReported() {
                               {"-p", gone, "-E", "-v", "cups-pdf:/" + service.queue, "-P", service.ppd}, &rc);
     QVERIFY2(rc == 0, qPrintable(added));
     tarnovel::Screen* s = calculatedAquarium();
-    QVERIFY(!QPrinterInfo::printerInfo(gone).isNull());
+    cups_dest_t* there = cupsGetNamedDest(CUPS_HTTP_DEFAULT, gone.toLocal8Bit().constData(), nullptr);
+    QVERIFY(there);
+    cupsFreeDests(1, there);
     const QString removed = run(QStringLiteral("lpadmin"), {"-x", gone}, &rc);
     QVERIFY2(rc == 0, qPrintable(removed));
 
@@ -521,6 +525,33 @@ void TestPrinting::defaultInLpoptionsThatIsGone() {
     printItem(s, QStringLiteral("menuprt"))->trigger();
     QCOMPARE(boxes.names(), QStringList());
     QVERIFY2(!waitForPdf(service).isEmpty(), qPrintable(jobLog(service)));
+}
+
+// A print goes on the paper the queue is set for, not on one of ours.
+void TestPrinting::paperIsThePrinters_data() {
+    QTest::addColumn<QString>("queueDefault");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("A4") << QStringLiteral("A4") << int(QPageSize::A4);
+    QTest::newRow("Letter") << QStringLiteral("Letter") << int(QPageSize::Letter);
+    QTest::newRow("Legal") << QStringLiteral("Legal") << int(QPageSize::Legal);
+}
+
+void TestPrinting::paperIsThePrinters() {
+    QFETCH(QString, queueDefault);
+    QFETCH(int, paper);
+    const PrintService service = readService();
+    if (!service.skip.isEmpty())
+        QSKIP(qPrintable(service.skip));
+    useCups(service.server, service.queue);
+    int rc = 0;
+    const auto setDefault = [&](const QString& size) {
+        return run(QStringLiteral("lpadmin"), {"-p", service.queue, "-o", "PageSize-default=" + size}, &rc);
+    };
+    const QString said = setDefault(queueDefault);
+    QVERIFY2(rc == 0, qPrintable(said));
+    const QPageSize chosen = tarnovel::printPaper();
+    setDefault(QStringLiteral("A4"));
+    QCOMPARE(int(chosen.id()), paper);
 }
 
 QTEST_MAIN(TestPrinting)
