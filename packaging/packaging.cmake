@@ -80,8 +80,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the libraries the program links to: Qt's, and libpng,
-# which reads the style's group box picture. What is loaded at run time or
+# dpkg-shlibdeps finds the libraries the program and its database module
+# link to: Qt's, and libpng, which reads the style's group box picture. What is loaded at run time or
 # only looked up by name is set here: libthai breaks Thai lines, libcups is
 # opened at the first print, and the screens are designed for the fonts of
 # fonts-thai-tlwg. Qt SQL finds its SQLite driver, which keeps the tanks and

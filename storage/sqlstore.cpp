@@ -1,15 +1,13 @@
-#include "storage/store.h"
+#include "storage/sqlstore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 #include <array>
-#include <ctime>
 #include <functional>
 
 namespace tarnovel::storage {
@@ -133,52 +131,19 @@ QString asideName(const QString& path, const QDateTime& now) {
 
 } // namespace
 
-QString localText(const QDateTime& t, bool withTime) {
-    if (!t.isValid())
-        return {};
-    const time_t secs = time_t(t.toSecsSinceEpoch());
-    tm local{};
-    if (!localtime_r(&secs, &local))
-        return t.toString(Qt::ISODate);
-    QString text = QStringLiteral("%1-%2-%3")
-                       .arg(local.tm_year + 1900, 4, 10, QLatin1Char('0'))
-                       .arg(local.tm_mon + 1, 2, 10, QLatin1Char('0'))
-                       .arg(local.tm_mday, 2, 10, QLatin1Char('0'));
-    if (withTime)
-        text += QStringLiteral(" %1:%2")
-                    .arg(local.tm_hour, 2, 10, QLatin1Char('0'))
-                    .arg(local.tm_min, 2, 10, QLatin1Char('0'));
-    return text;
-}
-
-Store::Store(const QString& path)
+SqlStore::SqlStore(const QString& path)
     : path_(path)
     , connection_(QStringLiteral("tarnovel-store-%1").arg(quintptr(this))) {}
 
-Store::~Store() {
+SqlStore::~SqlStore() {
     close();
 }
 
-QString Store::userPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("tarnovel.sqlite"));
-}
-
-Store& Store::user() {
-    static Store* store = [] {
-        auto* s = new Store(userPath());
-        // Closed while the driver is still there, not at static destruction.
-        qAddPostRoutine([] { delete store; });
-        return s;
-    }();
-    return *store;
-}
-
-bool Store::isOpen() const {
+bool SqlStore::isOpen() const {
     return QSqlDatabase::contains(connection_) && QSqlDatabase::database(connection_, false).isOpen();
 }
 
-void Store::close() {
+void SqlStore::close() {
     if (!QSqlDatabase::contains(connection_))
         return;
     {
@@ -188,7 +153,7 @@ void Store::close() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
-Outcome Store::fail(const QSqlError& error) {
+Outcome SqlStore::fail(const QSqlError& error) {
     Outcome o;
     o.detail = error.text();
     switch (primaryCode(error)) {
@@ -216,7 +181,7 @@ Outcome Store::fail(const QSqlError& error) {
 
 // Opens and checks the file. Damage is told by problem Other with detail
 // "damaged"; the caller moves the file aside.
-Outcome Store::openChecked() {
+Outcome SqlStore::openChecked() {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
     // Another running copy may hold the file for a moment; wait for it.
@@ -264,7 +229,7 @@ Outcome Store::openChecked() {
     return commit();
 }
 
-Outcome Store::open() {
+Outcome SqlStore::open() {
     if (isOpen())
         return {};
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
@@ -291,7 +256,7 @@ Outcome Store::open() {
     return fresh;
 }
 
-Outcome Store::begin(bool write) {
+Outcome SqlStore::begin(bool write) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
     // A write takes the write lock at once, so two copies wait for each
@@ -301,7 +266,7 @@ Outcome Store::begin(bool write) {
     return {};
 }
 
-Outcome Store::commit() {
+Outcome SqlStore::commit() {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("COMMIT")))
@@ -310,7 +275,7 @@ Outcome Store::commit() {
 }
 
 // One user action, one transaction, opening the file first if need be.
-template <class F> Outcome Store::run(bool write, F&& body) {
+template <class F> Outcome SqlStore::run(bool write, F&& body) {
     Outcome opened = open();
     if (!opened.ok())
         return opened;
@@ -326,7 +291,7 @@ template <class F> Outcome Store::run(bool write, F&& body) {
     return o;
 }
 
-Outcome Store::tanks(std::vector<Tank>& out) {
+Outcome SqlStore::tanks(std::vector<Tank>& out) {
     std::vector<Tank> read;
     Outcome o = run(false, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -376,7 +341,7 @@ void bindTank(QSqlQuery& q, const Tank& t) {
 
 } // namespace
 
-Outcome Store::addTank(Tank& tank) {
+Outcome SqlStore::addTank(Tank& tank) {
     qint64 id = 0;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -395,7 +360,7 @@ Outcome Store::addTank(Tank& tank) {
     return o;
 }
 
-Outcome Store::updateTank(const Tank& tank) {
+Outcome SqlStore::updateTank(const Tank& tank) {
     bool found = false;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -424,7 +389,7 @@ Outcome Store::updateTank(const Tank& tank) {
     return o;
 }
 
-Outcome Store::deleteTank(qint64 id) {
+Outcome SqlStore::deleteTank(qint64 id) {
     bool found = false;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -440,7 +405,7 @@ Outcome Store::deleteTank(qint64 id) {
     return o;
 }
 
-Outcome Store::startTreatment(Treatment& t) {
+Outcome SqlStore::startTreatment(Treatment& t) {
     qint64 id = 0;
     std::vector<qint64> stepIds;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
@@ -535,7 +500,7 @@ Step stepFrom(const QSqlQuery& s, int first) {
 
 } // namespace
 
-Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId, bool withSteps) {
+Outcome SqlStore::treatments(std::vector<Treatment>& out, qint64 tankId, bool withSteps) {
     std::vector<Treatment> read;
     Outcome o = run(false, [&]() -> std::optional<QSqlError> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -589,7 +554,7 @@ Outcome Store::treatments(std::vector<Treatment>& out, qint64 tankId, bool withS
     return o;
 }
 
-Outcome Store::steps(qint64 treatmentId, std::vector<Step>& out) {
+Outcome SqlStore::steps(qint64 treatmentId, std::vector<Step>& out) {
     std::vector<Step> read;
     Outcome o = run(false, [&]() -> std::optional<QSqlError> {
         QSqlQuery s(QSqlDatabase::database(connection_, false));
@@ -609,7 +574,7 @@ Outcome Store::steps(qint64 treatmentId, std::vector<Step>& out) {
     return o;
 }
 
-Outcome Store::setStepDone(qint64 stepId, const QDateTime& when) {
+Outcome SqlStore::setStepDone(qint64 stepId, const QDateTime& when) {
     bool found = false;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -634,7 +599,7 @@ Outcome Store::setStepDone(qint64 stepId, const QDateTime& when) {
     return o;
 }
 
-Outcome Store::deleteTreatment(qint64 id) {
+Outcome SqlStore::deleteTreatment(qint64 id) {
     bool found = false;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));

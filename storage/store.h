@@ -3,8 +3,6 @@
 #include "core/volume.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -89,54 +87,48 @@ QString localText(const QDateTime& t, bool withTime = true);
 // not before. Not thread-safe; one Store per thread and file.
 class Store {
 public:
-    explicit Store(const QString& path);
-    ~Store();
+    Store() = default;
+    virtual ~Store() = default;
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // The user's own file, in QStandardPaths::AppDataLocation.
+    // The user's own file, in QStandardPaths::AppDataLocation. The database
+    // code, and Qt SQL with it, is a module loaded at this first call, so a
+    // start that never reaches the tanks does not load them. Without the
+    // module every call fails with problem Other, saying why.
     static Store& user();
     static QString userPath();
 
-    QString path() const { return path_; }
-    bool isOpen() const;
+    virtual QString path() const = 0;
+    virtual bool isOpen() const = 0;
 
     // Opens the file if it is not open yet (and migrates it forward).
-    Outcome open();
+    virtual Outcome open() = 0;
+    // Closes the file; the next call opens it again, as a new start would.
+    virtual void close() = 0;
 
-    Outcome tanks(std::vector<Tank>& out);
+    virtual Outcome tanks(std::vector<Tank>& out) = 0;
     // Stores a new tank; tank.id is set.
-    Outcome addTank(Tank& tank);
-    Outcome updateTank(const Tank& tank);
+    virtual Outcome addTank(Tank& tank) = 0;
+    virtual Outcome updateTank(const Tank& tank) = 0;
     // Its log entries stay, with the tank's name.
-    Outcome deleteTank(qint64 id);
+    virtual Outcome deleteTank(qint64 id) = 0;
 
     // Stores a started plan with its steps; ids are set. The one call the
     // plan window needs: fill tankId (and tankName), the plan's texts and
     // its steps, then store it.
-    Outcome startTreatment(Treatment& treatment);
+    virtual Outcome startTreatment(Treatment& treatment) = 0;
     // Newest first; tankId 0 lists every tank's. Without steps only their
     // counts are read (a long log opens at once).
-    Outcome treatments(std::vector<Treatment>& out, qint64 tankId = 0, bool withSteps = true);
+    virtual Outcome treatments(std::vector<Treatment>& out, qint64 tankId = 0, bool withSteps = true) = 0;
     // One treatment's steps, in order.
-    Outcome steps(qint64 treatmentId, std::vector<Step>& out);
+    virtual Outcome steps(qint64 treatmentId, std::vector<Step>& out) = 0;
     // A null time marks the step not done.
-    Outcome setStepDone(qint64 stepId, const QDateTime& when);
-    Outcome deleteTreatment(qint64 id);
+    virtual Outcome setStepDone(qint64 stepId, const QDateTime& when) = 0;
+    virtual Outcome deleteTreatment(qint64 id) = 0;
 
     // The schema this program writes.
     static constexpr int schemaVersion = 1;
-
-private:
-    template <class F> Outcome run(bool write, F&& body);
-    Outcome begin(bool write);
-    Outcome commit();
-    Outcome fail(const QSqlError& error);
-    Outcome openChecked();
-    void close();
-
-    QString path_;
-    QString connection_;
 };
 
 } // namespace tarnovel::storage

@@ -639,8 +639,7 @@ void TestPlan::startOnAReadOnlyFolder() {
     // anywhere, so the save runs as an ordinary user.
     const QString path = Store::userPath();
     const QString folder = QFileInfo(path).absolutePath();
-    Store::user().~Store();
-    new (&Store::user()) Store(path);
+    Store::user().close();
     const auto open =
         QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QStringList ancestors;
@@ -657,8 +656,7 @@ void TestPlan::startOnAReadOnlyFolder() {
     for (const QString& a : ancestors)
         QFile::setPermissions(a, open | QFileDevice::WriteOwner);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Store::user().~Store();
-    new (&Store::user()) Store(path);
+    Store::user().close();
 
     QCOMPARE(boxes.names(), QStringList{"storageReadOnly"});
     const QString text = boxes.texts().value(0);

@@ -102,8 +102,7 @@ void TestTanks::notOpenedUntilUsed() {
 
 void TestTanks::damagedFileIsTold() {
     // Closed and damaged behind the program's back, as a disk fault leaves it.
-    Store::user().~Store();
-    new (&Store::user()) Store(Store::userPath());
+    Store::user().close();
     for (const char* journal : {"", "-wal", "-shm"})
         QFile::remove(Store::userPath() + journal);
     {

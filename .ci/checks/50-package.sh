@@ -62,7 +62,7 @@ done
 sizes=(16 24 32 48 64 128 256)
 expected=(./usr/bin/tarnovel ./usr/share/applications/org.example.tarnovel.desktop ./usr/share/metainfo/org.example.tarnovel.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/tarnovel.svg ./usr/share/tarnovel/thbrk.tri
-    ./usr/share/doc/tarnovel/copyright)
+    ./usr/share/doc/tarnovel/copyright ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tarnovel/tarnovel-store.so)
 for size in "${sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/tarnovel.png")
 done
@@ -84,6 +84,10 @@ echo "== installing"
 installed=1
 apt_install "$deb"
 [ -x /usr/bin/tarnovel ] || fail "/usr/bin/tarnovel was not installed"
+# The tanks and the log are kept by a module the program loads at first use,
+# from a place relative to its own: it must be there.
+module=$(strings /usr/bin/tarnovel | grep -m1 'tarnovel-store\.so$') || fail "the program names no database module"
+[ -f "/usr/bin/$module" ] || fail "the program looks for its database module at /usr/bin/$module, which is not there"
 
 echo "== validating the installed desktop entry and metainfo"
 desktop-file-validate /usr/share/applications/org.example.tarnovel.desktop

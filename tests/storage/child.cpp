@@ -3,7 +3,7 @@
 //   plans <file>                 starts plans of 200 steps until killed,
 //                                printing each one's number once it is stored
 //   readonly <file>              as an ordinary user, adds a tank; prints the problem
-#include "storage/store.h"
+#include "storage/sqlstore.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const QString& mode = args[1];
     if (mode == QLatin1String("readonly") && geteuid() == 0 && setuid(65534) != 0)
         return 3;
-    Store store(args[2]);
+    SqlStore store(args[2]);
     if (mode == QLatin1String("write")) {
         const int count = args.value(4).toInt();
         for (int i = 0; i < count; ++i) {

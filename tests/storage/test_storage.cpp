@@ -2,7 +2,7 @@
 // damaged files, a full disk, a read-only folder, two copies at once and a
 // copy killed in the middle of a save.
 #include "storage/csv.h"
-#include "storage/store.h"
+#include "storage/sqlstore.h"
 #include "storage/tankwarnings.h"
 
 #include <QCryptographicHash>
@@ -158,13 +158,13 @@ void TestStorage::tanksRoundTrip() {
     t.conditions.scaleless = true;
     t.conditions.uvOrOzone = withTemperature;
     {
-        Store store(path);
+        SqlStore store(path);
         const Outcome o = store.addTank(t);
         QVERIFY2(o.ok(), qPrintable(o.detail));
         QVERIFY(t.id > 0);
     }
     // Read back by another Store, as the next start of the program would.
-    Store again(path);
+    SqlStore again(path);
     std::vector<Tank> read;
     QVERIFY(again.tanks(read).ok());
     QCOMPARE(read.size(), size_t(1));
@@ -180,7 +180,7 @@ void TestStorage::tanksRoundTrip() {
 
 void TestStorage::renameAndDelete() {
     QTemporaryDir dir;
-    Store store(dir.filePath("t.sqlite"));
+    SqlStore store(dir.filePath("t.sqlite"));
     Tank a = tankNamed("a"), b = tankNamed("b");
     QVERIFY(store.addTank(a).ok());
     QVERIFY(store.addTank(b).ok());
@@ -210,7 +210,7 @@ void TestStorage::renameAndDelete() {
 
 void TestStorage::treatmentsRoundTrip() {
     QTemporaryDir dir;
-    Store store(dir.filePath("t.sqlite"));
+    SqlStore store(dir.filePath("t.sqlite"));
     Tank tank = tankNamed("ตู้ 1");
     QVERIFY(store.addTank(tank).ok());
     const QDateTime start(QDate(2026, 12, 13), QTime(9, 30));
@@ -257,7 +257,7 @@ void TestStorage::treatmentsRoundTrip() {
 void TestStorage::notOpenedUntilUsed() {
     QTemporaryDir dir;
     const QString path = dir.filePath("sub/t.sqlite");
-    Store store(path);
+    SqlStore store(path);
     QVERIFY(!QFile::exists(path));
     std::vector<Tank> tanks;
     QVERIFY(store.tanks(tanks).ok());
@@ -281,7 +281,7 @@ void TestStorage::migratesEveryEarlierVersion() {
     const QString path = dir.filePath("t.sqlite");
     makeFile(path, statements);
     QCOMPARE(column(path, "PRAGMA user_version").value(0).toInt(), version);
-    Store store(path);
+    SqlStore store(path);
     Tank t = tankNamed("after migration");
     const Outcome o = store.addTank(t);
     QVERIFY2(o.ok(), qPrintable(o.detail));
@@ -296,7 +296,7 @@ void TestStorage::newerFileLeftAlone() {
     const QString path = dir.filePath("t.sqlite");
     makeFile(path, {"CREATE TABLE tanks (future)", "PRAGMA user_version = 99"});
     const QByteArray before = bytesOf(path);
-    Store store(path);
+    SqlStore store(path);
     Tank t = tankNamed("x");
     QCOMPARE(store.addTank(t).problem, Problem::Newer);
     QCOMPARE(bytesOf(path), before);
@@ -316,7 +316,7 @@ void TestStorage::damagedFileMovedAside_data() {
     // A real file with many tanks, cut in half.
     QTest::newRow("truncated") << std::function<QByteArray(const QString&)>([](const QString& path) {
         {
-            Store s(path);
+            SqlStore s(path);
             for (int i = 0; i < 300; ++i) {
                 Tank t = tankNamed(QStringLiteral("tank %1 ").arg(i) + QString(100, QChar(u'ก')));
                 s.addTank(t);
@@ -339,7 +339,7 @@ void TestStorage::damagedFileMovedAside() {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(damaged);
     }
-    Store store(path);
+    SqlStore store(path);
     std::vector<Tank> tanks;
     const Outcome o = store.tanks(tanks);
     QVERIFY2(o.ok(), qPrintable(o.detail));
@@ -358,7 +358,7 @@ void TestStorage::damagedFileMovedAside() {
 void TestStorage::fullDiskChangesNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.sqlite");
-    Store store(path);
+    SqlStore store(path);
     Tank kept = tankNamed("kept");
     QVERIFY(store.addTank(kept).ok());
     auto size = [](const QString& p) { return QFileInfo(p).size(); };
@@ -395,7 +395,7 @@ void TestStorage::readOnlyFolder() {
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/t.sqlite";
     if (existing) {
-        Store store(path);
+        SqlStore store(path);
         Tank t = tankNamed("kept");
         QVERIFY(store.addTank(t).ok());
     }
@@ -420,7 +420,7 @@ void TestStorage::readOnlyFolder() {
 void TestStorage::twoConnectionsBothWrite() {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.sqlite");
-    Store one(path), two(path);
+    SqlStore one(path), two(path);
     for (int i = 0; i < 20; ++i) {
         Tank a = tankNamed(QStringLiteral("one-%1").arg(i)), b = tankNamed(QStringLiteral("two-%1").arg(i));
         QVERIFY(one.addTank(a).ok());
@@ -437,7 +437,7 @@ void TestStorage::twoProcessesBothWrite() {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.sqlite");
     {
-        Store first(path); // created once, so both children find it migrated or migrate it together
+        SqlStore first(path); // created once, so both children find it migrated or migrate it together
         std::vector<Tank> none;
         QVERIFY(first.tanks(none).ok());
     }
@@ -475,7 +475,7 @@ void TestStorage::killedMidSaveKeepsLastCommit() {
                                   .toInt());
 
     QCOMPARE(column(path, "PRAGMA integrity_check").value(0).toString(), QStringLiteral("ok"));
-    Store store(path);
+    SqlStore store(path);
     std::vector<Treatment> log;
     QVERIFY(store.treatments(log).ok());
     QVERIFY2(int(log.size()) >= stored, qPrintable(QString::number(log.size())));
@@ -490,7 +490,7 @@ void TestStorage::csvReadByPython() {
     const QStringList names{"ตู้ปลาทอง \"หน้าบ้าน\", ซ้าย", "line one\nline two\r\nthree", "🐟,\"\",",
                             " lead and trail ", "น้ำ ก้ำ ปั้น"};
     QTemporaryDir dir;
-    Store store(dir.filePath("t.sqlite"));
+    SqlStore store(dir.filePath("t.sqlite"));
     for (const QString& name : names) {
         Tank tank = tankNamed(name);
         QVERIFY(store.addTank(tank).ok());
@@ -599,7 +599,7 @@ void TestStorage::warningsFromTheLog() {
     QFETCH(bool, otherTank);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
-    Store store(dir.filePath("t.sqlite"));
+    SqlStore store(dir.filePath("t.sqlite"));
     Tank pond = tankNamed("บ่อหน้าบ้าน"), other = tankNamed("ตู้ในห้อง");
     pond.kind = ContainerKind::SquarePond;
     pond.conditions.temperature = 29;
