@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -78,6 +79,7 @@ private slots:
     void cleanup() { closeAll(); }
     void notOpenedUntilUsed();
     void damagedFileIsTold();
+    void missingModuleIsTold();
     void treatmentMenu_data();
     void treatmentMenu();
     void tanksTypedRenamedDeleted();
@@ -122,6 +124,33 @@ void TestTanks::damagedFileIsTold() {
     // Thai first, then English.
     QVERIFY(text.indexOf(QStringLiteral("เสียหาย")) < text.indexOf(QStringLiteral("damaged")));
     QVERIFY(savedTanks().empty());
+}
+
+// Installed without its database module, the program says so when the
+// tanks are first wanted and goes on. A copy of this test outside the build
+// tree looks for the module where an installation keeps it, and finds none.
+void TestTanks::missingModuleIsTold() {
+    if (!qEnvironmentVariableIsSet("TARNOVEL_TEST_INSTALLED_COPY")) {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        const QString copy = prefix.filePath(QStringLiteral("bin/test_tanks"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        qputenv("TARNOVEL_TEST_INSTALLED_COPY", "1");
+        int rc = -1;
+        const QString output = runProgram(copy, {QStringLiteral("missingModuleIsTold")}, &rc);
+        qunsetenv("TARNOVEL_TEST_INSTALLED_COPY");
+        QVERIFY2(rc == 0, qPrintable(output));
+        return;
+    }
+    BoxWatcher boxes(QMessageBox::Ok);
+    Screen* tanks = open("tanks");
+    QTRY_COMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.names(), QStringList{"storageOther"});
+    const QString text = boxes.texts().value(0);
+    QVERIFY2(text.startsWith(QStringLiteral("บันทึกไม่ได้")) && text.contains(QStringLiteral("tarnovel-store")),
+             qPrintable(text));
+    QVERIFY(tanks->isVisible());
+    QVERIFY(!QFile::exists(Store::userPath()));
 }
 
 void TestTanks::treatmentMenu_data() {
