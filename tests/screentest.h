@@ -87,7 +87,8 @@ inline void keys(QWidget* w, const QString& text) {
 // then hold exactly what was typed.
 inline void type(tarnovel::Screen* s, const QString& name, const QString& text) {
     QLineEdit* f = field(s, name);
-    QVERIFY2(f, qPrintable("no field " + name));
+    if (!f)
+        QFAIL(qPrintable("no field " + name));
     QVERIFY2(!f->isReadOnly(), qPrintable(name + " is a result field"));
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
