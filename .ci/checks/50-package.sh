@@ -85,8 +85,10 @@ installed=1
 apt_install "$deb"
 [ -x /usr/bin/tarnovel ] || fail "/usr/bin/tarnovel was not installed"
 # The tanks and the log are kept by a module the program loads at first use,
-# from a place relative to its own: it must be there.
-module=$(strings /usr/bin/tarnovel | grep -m1 'tarnovel-store\.so$') || fail "the program names no database module"
+# from a place relative to its own (a UTF-16 string in the program): it must
+# be there.
+module=$(strings -el /usr/bin/tarnovel | grep '^\.\./.*tarnovel-store\.so$') || fail "the program names no database module"
+module=${module%%$'\n'*}
 [ -f "/usr/bin/$module" ] || fail "the program looks for its database module at /usr/bin/$module, which is not there"
 
 echo "== validating the installed desktop entry and metainfo"
