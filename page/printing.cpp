@@ -67,26 +67,28 @@ struct CupsApi {
     decltype(&pwgMediaForPPD) mediaForPpd = nullptr;
 };
 
+template <class Function> void take(QLibrary& library, Function& into, const char* name) {
+    into = reinterpret_cast<Function>(library.resolve(name));
+}
+
 const CupsApi* cupsApi() {
     static const CupsApi api = [] {
         CupsApi a;
         QLibrary library(QStringLiteral("cups"), 2);
         if (library.load()) {
-            a.getNamedDest = reinterpret_cast<decltype(a.getNamedDest)>(library.resolve("cupsGetNamedDest"));
-            a.printFile = reinterpret_cast<decltype(a.printFile)>(library.resolve("cupsPrintFile2"));
-            a.getDests = reinterpret_cast<decltype(a.getDests)>(library.resolve("cupsGetDests2"));
-            a.freeDests = reinterpret_cast<decltype(a.freeDests)>(library.resolve("cupsFreeDests"));
-            a.getOption = reinterpret_cast<decltype(a.getOption)>(library.resolve("cupsGetOption"));
-            a.lastError = reinterpret_cast<decltype(a.lastError)>(library.resolve("cupsLastError"));
-            a.copyDestInfo = reinterpret_cast<decltype(a.copyDestInfo)>(library.resolve("cupsCopyDestInfo"));
-            a.findDestDefault =
-                reinterpret_cast<decltype(a.findDestDefault)>(library.resolve("cupsFindDestDefault"));
-            a.freeDestInfo = reinterpret_cast<decltype(a.freeDestInfo)>(library.resolve("cupsFreeDestInfo"));
-            a.attributeText = reinterpret_cast<decltype(a.attributeText)>(library.resolve("ippGetString"));
-            a.mediaForPwg = reinterpret_cast<decltype(a.mediaForPwg)>(library.resolve("pwgMediaForPWG"));
-            a.mediaForLegacy =
-                reinterpret_cast<decltype(a.mediaForLegacy)>(library.resolve("pwgMediaForLegacy"));
-            a.mediaForPpd = reinterpret_cast<decltype(a.mediaForPpd)>(library.resolve("pwgMediaForPPD"));
+            take(library, a.getNamedDest, "cupsGetNamedDest");
+            take(library, a.printFile, "cupsPrintFile2");
+            take(library, a.getDests, "cupsGetDests2");
+            take(library, a.freeDests, "cupsFreeDests");
+            take(library, a.getOption, "cupsGetOption");
+            take(library, a.lastError, "cupsLastError");
+            take(library, a.copyDestInfo, "cupsCopyDestInfo");
+            take(library, a.findDestDefault, "cupsFindDestDefault");
+            take(library, a.freeDestInfo, "cupsFreeDestInfo");
+            take(library, a.attributeText, "ippGetString");
+            take(library, a.mediaForPwg, "pwgMediaForPWG");
+            take(library, a.mediaForLegacy, "pwgMediaForLegacy");
+            take(library, a.mediaForPpd, "pwgMediaForPPD");
         }
         return a;
     }();

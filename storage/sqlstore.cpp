@@ -390,19 +390,7 @@ Outcome SqlStore::updateTank(const Tank& tank) {
 }
 
 Outcome SqlStore::deleteTank(qint64 id) {
-    bool found = false;
-    Outcome o = run(true, [&]() -> std::optional<QSqlError> {
-        QSqlQuery q(QSqlDatabase::database(connection_, false));
-        q.prepare(QStringLiteral("DELETE FROM tanks WHERE id = :id"));
-        q.bindValue(QStringLiteral(":id"), id);
-        if (!q.exec())
-            return q.lastError();
-        found = q.numRowsAffected() > 0;
-        return std::nullopt;
-    });
-    if (o.ok() && !found)
-        o.problem = Problem::Missing;
-    return o;
+    return deleteRow("tanks", id);
 }
 
 Outcome SqlStore::startTreatment(Treatment& t) {
@@ -600,10 +588,15 @@ Outcome SqlStore::setStepDone(qint64 stepId, const QDateTime& when) {
 }
 
 Outcome SqlStore::deleteTreatment(qint64 id) {
+    return deleteRow("treatments", id);
+}
+
+// One row by its id; what hangs on it goes as the schema says.
+Outcome SqlStore::deleteRow(const char* table, qint64 id) {
     bool found = false;
     Outcome o = run(true, [&]() -> std::optional<QSqlError> {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
-        q.prepare(QStringLiteral("DELETE FROM treatments WHERE id = :id"));
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(QLatin1String(table)));
         q.bindValue(QStringLiteral(":id"), id);
         if (!q.exec())
             return q.lastError();

@@ -35,6 +35,7 @@ private:
     Outcome commit();
     Outcome fail(const QSqlError& error);
     Outcome openChecked();
+    Outcome deleteRow(const char* table, qint64 id);
 
     QString path_;
     QString connection_;
