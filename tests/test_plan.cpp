@@ -7,6 +7,7 @@
 #include "tests/screentest.h"
 
 #include "page/savepdf.h"
+#include "shell/settings.h"
 #include "storage/store.h"
 #include "treatment/planwindow.h"
 
@@ -153,6 +154,7 @@ private slots:
     void plans_data();
     void plans();
     void remembersTheBottle();
+    void settingsInTheProgramsOwnFolder();
     void keyboardAndNames();
     void calendarFile();
     void warnings_data();
@@ -265,7 +267,7 @@ void TestPlan::plans() {
     QFETCH(QStringList, typing);
     QFETCH(QString, amount);
     QFETCH(QStringList, steps);
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     Screen* s = open(form);
     choose(s, option);
     enter(s, container, measurements);
@@ -320,7 +322,7 @@ void TestPlan::plans() {
 
 // The bottle and the measuring tools are asked once and remembered.
 void TestPlan::remembersTheBottle() {
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     Screen* s = open("nonsamor");
     choose(s, "dipterex");
     enter(s, "aquarium", {"24", "12", "16"});
@@ -369,6 +371,37 @@ void TestPlan::remembersTheBottle() {
 
 // Every control is reached with Tab and named for a screen reader; the
 // window fits a 1024 × 600 screen; Copy puts the steps on the clipboard.
+// Kept in Tarnovel/Tarnovel.conf; what the program kept under Qt's stand-in
+// organisation before is taken over once, and that file is left as it was.
+void TestPlan::settingsInTheProgramsOwnFolder() {
+    const QDir folder(settingsDir_.path());
+    const QString before = folder.filePath(QStringLiteral("Unknown Organization/Tarnovel.conf"));
+    const QString now = folder.filePath(QStringLiteral("Tarnovel/Tarnovel.conf"));
+    QFile::remove(now);
+    {
+        QSettings old(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Unknown Organization"),
+                      QStringLiteral("Tarnovel"));
+        old.setValue(QStringLiteral("plan/scale"), 3);
+    }
+    QVERIFY(QFile::exists(before));
+    Screen* s = open("nonsamor");
+    choose(s, "dipterex");
+    enter(s, "aquarium", {"24", "12", "16"});
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    PlanWindow* p = openPlan();
+    QVERIFY(p);
+    auto* scale = p->control<QComboBox>(QStringLiteral("cboScale"));
+    QCOMPARE(scale->currentIndex(), 3);
+    QVERIFY(QFile::exists(now));
+    scale->setFocus();
+    QTest::keyClick(scale, Qt::Key_Up);
+    QCOMPARE(tarnovel::ProgramSettings().value(QStringLiteral("plan/scale")).toInt(), 2);
+    QCOMPARE(QSettings(before, QSettings::IniFormat).value(QStringLiteral("plan/scale")).toInt(), 3);
+    QVERIFY(QFile::remove(before));
+    tarnovel::ProgramSettings().clear();
+}
+
 void TestPlan::keyboardAndNames() {
     Screen* s = open("ich");
     enter(s, "qpond", {"2", "3", "1"});
@@ -404,7 +437,7 @@ void TestPlan::keyboardAndNames() {
 // export asked before it replaces the first, and both calendar libraries
 // reading every step at its time.
 void TestPlan::calendarFile() {
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     Screen* s = open("ich");
     enter(s, "aquarium", {"24", "12", "16"});
     press(s, "GoButton");
@@ -494,7 +527,7 @@ void TestPlan::warnings() {
     QFETCH(QString, given);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, later);
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     emptyStore();
     tarnovel::storage::Tank tank = fixtureTank("ตู้ทดลอง", conditions);
     QVERIFY(Store::user().addTank(tank).ok());
@@ -538,7 +571,7 @@ void TestPlan::warnings() {
 // the plan is in the log with its steps, which the log window shows and
 // where a step is ticked.
 void TestPlan::startedInTheLog() {
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     emptyStore();
     const tarnovel::storage::Tank tank = [] {
         auto t = fixtureTank("ตู้ \"หน้าบ้าน\", ซ้าย", "");
@@ -604,7 +637,7 @@ void TestPlan::startedInTheLog() {
 // A screen filled from a saved tank plans for that tank: its warnings are
 // there without choosing it again.
 void TestPlan::theScreensTank() {
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     emptyStore();
     tarnovel::storage::Tank tank = fixtureTank("ตู้กุ้ง", "shrimp");
     QVERIFY(Store::user().addTank(tank).ok());
@@ -624,7 +657,7 @@ void TestPlan::theScreensTank() {
 // A data folder that cannot be written: the keeper is told, Thai then
 // English, and nothing changes, neither the window nor the file.
 void TestPlan::startOnAReadOnlyFolder() {
-    QSettings().clear();
+    tarnovel::ProgramSettings().clear();
     emptyStore();
     tarnovel::storage::Tank tank = fixtureTank("ตู้ทดลอง", "");
     QVERIFY(Store::user().addTank(tank).ok());

@@ -6,6 +6,7 @@
 #include "shell/messages.h"
 #include "shell/navigation.h"
 #include "shell/registry.h"
+#include "shell/settings.h"
 #include "storage/tankwarnings.h"
 #include "treatment/caution.h"
 #include "treatment/laidouttext.h"
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -377,7 +377,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     page->addLayout(bottom);
 
     // Remembered between runs: the product per drug, the scale and syringe for all.
-    QSettings settings;
+    ProgramSettings settings;
     fillForms();
     const int form = settings.value(settingsKey(substance_, "form"), 0).toInt();
     cboProduct_->setCurrentIndex(qBound(0, form, cboProduct_->count() - 1));
@@ -469,7 +469,7 @@ void PlanWindow::fillForms() {
 }
 
 void PlanWindow::remember() const {
-    QSettings settings;
+    ProgramSettings settings;
     settings.setValue(settingsKey(substance_, "form"), cboProduct_->currentIndex());
     settings.setValue(settingsKey(substance_, "strength"), txtStrength_->text());
     settings.setValue(QStringLiteral("plan/scale"), cboScale_->currentIndex());
