@@ -5,11 +5,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QWidget>
-
-#include <QLocale>
 
 #ifdef TARNOVEL_HAVE_CUPS
 #include <QApplication>
@@ -131,6 +130,12 @@ PrintFault whyNoPrinter() {
     return {unreachable ? "noService" : "noPrinter"};
 }
 
+// The default printer as lp finds it: the user's own choice, then the
+// server's; nullptr when there is none. The caller frees it.
+cups_dest_t* defaultDest(const CupsApi* cups) {
+    return cups ? cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
+}
+
 // A paper named in any of the ways CUPS names one: "iso_a4_210x297mm",
 // "a4" or "A4"; a list ("A4,Tray1") names it in its first known entry.
 const pwg_media_t* paperNamed(const CupsApi& cups, const char* names) {
@@ -236,9 +241,8 @@ QString jobTitle(const QString& caption) {
 
 PrintOutcome printWidget(QWidget* what) {
 #ifdef TARNOVEL_HAVE_CUPS
-    // The default as lp finds it: the user's own choice, then the server's.
     const CupsApi* cups = cupsApi();
-    cups_dest_t* dest = cups ? cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
+    cups_dest_t* dest = defaultDest(cups);
     if (!dest) {
         const PrintFault why = whyNoPrinter();
         return {why.key, why.more, why.args};
@@ -262,7 +266,7 @@ PrintOutcome printWidget(QWidget* what) {
 QPageSize printPaper() {
 #ifdef TARNOVEL_HAVE_CUPS
     const CupsApi* cups = cupsApi();
-    cups_dest_t* dest = cups ? cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
+    cups_dest_t* dest = defaultDest(cups);
     if (!dest)
         return localPaper();
     const QPageSize paper = paperOf(*cups, dest);

@@ -320,15 +320,25 @@ void TestPlan::plans() {
     QVERIFY(s->isVisible());
 }
 
-// The bottle and the measuring tools are asked once and remembered.
-void TestPlan::remembersTheBottle() {
-    tarnovel::ProgramSettings().clear();
-    Screen* s = open("nonsamor");
+namespace {
+
+// Dipterex pressed on nonsamor for a 24 × 12 × 16 in aquarium, and its plan opened.
+PlanWindow* dipterexPlan(Screen*& s) {
+    s = open("nonsamor");
     choose(s, "dipterex");
     enter(s, "aquarium", {"24", "12", "16"});
     press(s, "GoButton");
     press(s, "cmdPlan");
-    PlanWindow* p = openPlan();
+    return openPlan();
+}
+
+} // namespace
+
+// The bottle and the measuring tools are asked once and remembered.
+void TestPlan::remembersTheBottle() {
+    tarnovel::ProgramSettings().clear();
+    Screen* s = nullptr;
+    PlanWindow* p = dipterexPlan(s);
     QVERIFY(p);
     typeInto(p->control(QStringLiteral("txtStrength")), "80");
     auto* scale = p->control<QComboBox>(QStringLiteral("cboScale"));
@@ -384,12 +394,8 @@ void TestPlan::settingsInTheProgramsOwnFolder() {
         old.setValue(QStringLiteral("plan/scale"), 3);
     }
     QVERIFY(QFile::exists(before));
-    Screen* s = open("nonsamor");
-    choose(s, "dipterex");
-    enter(s, "aquarium", {"24", "12", "16"});
-    press(s, "GoButton");
-    press(s, "cmdPlan");
-    PlanWindow* p = openPlan();
+    Screen* s = nullptr;
+    PlanWindow* p = dipterexPlan(s);
     QVERIFY(p);
     auto* scale = p->control<QComboBox>(QStringLiteral("cboScale"));
     QCOMPARE(scale->currentIndex(), 3);
