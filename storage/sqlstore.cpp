@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -494,20 +495,23 @@ Outcome SqlStore::treatments(std::vector<Treatment>& out, qint64 tankId, bool wi
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         QSqlQuery q(db);
         q.setForwardOnly(true);
+        // Ordered here rather than by SQLite, whose sort of whole rows was
+        // most of the time a long log took to read.
         q.prepare(QStringLiteral(
             "SELECT id, tank_id, tank_name, started, screen, disease, drug, drug_name, product, volume,"
-            " figures, steps, done FROM treatments WHERE :tank = 0 OR tank_id = :tank"
-            " ORDER BY started DESC, id DESC"));
+            " figures, steps, done FROM treatments WHERE :tank = 0 OR tank_id = :tank"));
         q.bindValue(QStringLiteral(":tank"), tankId);
         if (!q.exec())
             return q.lastError();
-        QHash<qint64, size_t> index;
+        std::vector<Treatment> rows;
+        std::vector<std::pair<qint64, size_t>> order; // started, then id: newest first
         while (q.next()) {
             Treatment t;
             t.id = q.value(0).toLongLong();
             t.tankId = q.value(1).toLongLong();
             t.tankName = q.value(2).toString();
-            t.started = timeFrom(q.value(3));
+            const qint64 started = q.value(3).toLongLong();
+            t.started = QDateTime::fromSecsSinceEpoch(started, Qt::UTC);
             t.screen = q.value(4).toString();
             t.disease = q.value(5).toString();
             t.drug = q.value(6).toString();
@@ -517,8 +521,17 @@ Outcome SqlStore::treatments(std::vector<Treatment>& out, qint64 tankId, bool wi
             t.figures = q.value(10).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             t.stepCount = q.value(11).toInt();
             t.doneCount = q.value(12).toInt();
-            index.insert(t.id, read.size());
-            read.push_back(std::move(t));
+            order.emplace_back(started, rows.size());
+            rows.push_back(std::move(t));
+        }
+        std::sort(order.begin(), order.end(), [&rows](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : rows[a.second].id > rows[b.second].id;
+        });
+        QHash<qint64, size_t> index;
+        read.reserve(rows.size());
+        for (const auto& [started, at] : order) {
+            index.insert(rows[at].id, read.size());
+            read.push_back(std::move(rows[at]));
         }
         if (!withSteps)
             return std::nullopt;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "shell/screen.h"
-#include "storage/store.h"
+#include "tanks/logmodel.h"
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace tarnovel {
 
@@ -32,13 +31,9 @@ protected:
 
 private:
     void reload();
-    void addSteps(QTreeWidgetItem* entry);
-    void stepTicked(QTreeWidgetItem* item, int column);
-    void showDone(QTreeWidgetItem* entry);
-    const storage::Treatment* entryOf(const QTreeWidgetItem* item) const;
 
-    QTreeWidget* tree_ = nullptr;
-    std::vector<storage::Treatment> log_;
+    LogModel* model_ = nullptr;
+    QTreeView* tree_ = nullptr;
     bool loaded_ = false;
 };
 

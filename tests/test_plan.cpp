@@ -20,7 +20,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <unistd.h>
 
 using namespace screentest;
@@ -622,18 +622,19 @@ void TestPlan::startedInTheLog() {
         if (auto* s = qobject_cast<Screen*>(w); s && s->form() == "log" && s->isVisible())
             logScreen = s;
     QVERIFY(logScreen);
-    auto* tree = logScreen->control<QTreeWidget>(QStringLiteral("tblLog"));
-    QCOMPARE(tree->topLevelItemCount(), 1);
-    QCOMPARE(tree->topLevelItem(0)->text(0), tank.name);
-    QTreeWidgetItem* item = tree->topLevelItem(0)->child(0);
-    QVERIFY(item);
-    QCOMPARE(item->text(1), entry.disease);
+    auto* tree = logScreen->control<QTreeView>(QStringLiteral("tblLog"));
+    const QAbstractItemModel* model = tree->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, 0).data().toString(), tank.name);
+    const QModelIndex item = model->index(0, 0, model->index(0, 0));
+    QVERIFY(item.isValid());
+    QCOMPARE(item.siblingAtColumn(1).data().toString(), entry.disease);
     logScreen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(logScreen));
     tree->setFocus();
-    tree->setCurrentItem(item);
+    tree->setCurrentIndex(item);
     QTest::keyClick(tree, Qt::Key_Right);
-    QCOMPARE(item->childCount(), int(entry.steps.size()));
+    QCOMPARE(model->rowCount(item), int(entry.steps.size()));
     QTest::keyClick(tree, Qt::Key_Down);
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(Store::user().treatments(log).ok());

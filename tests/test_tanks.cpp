@@ -7,6 +7,7 @@
 #include "tanks/logscreen.h"
 #include "tests/screentest.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,7 +15,9 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <map>
 
 using namespace screentest;
 using tarnovel::Screen;
@@ -89,6 +92,7 @@ private slots:
     void fillFromATank_data();
     void fillFromATank();
     void logTickExportDelete();
+    void logPerTankNewestFirst();
 };
 
 void TestTanks::notOpenedUntilUsed() {
@@ -437,25 +441,37 @@ void TestTanks::logTickExportDelete() {
     QVERIFY(Store::user().startTreatment(t).ok());
 
     Screen* s = open("log");
-    auto* tree = s->control<QTreeWidget>("tblLog");
-    QCOMPARE(tree->topLevelItemCount(), 1);
-    QTreeWidgetItem* entry = tree->topLevelItem(0)->child(0);
-    QVERIFY(entry);
-    QCOMPARE(entry->text(1), QStringLiteral("โรคจุดขาว"));
-    QCOMPARE(entry->text(3), QStringLiteral("ฟอร์มาลิน 37%"));
+    auto* tree = s->control<QTreeView>("tblLog");
+    QAbstractItemModel* model = tree->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->rowCount(), 1);
+    const QModelIndex entry = model->index(0, 0, model->index(0, 0));
+    QVERIFY(entry.isValid());
+    QCOMPARE(entry.siblingAtColumn(1).data().toString(), QStringLiteral("โรคจุดขาว"));
+    QCOMPARE(entry.siblingAtColumn(3).data().toString(), QStringLiteral("ฟอร์มาลิน 37%"));
+    QCOMPARE(entry.siblingAtColumn(5).data().toString(), QStringLiteral("0 จาก 2"));
     tree->setFocus();
-    tree->setCurrentItem(entry);
+    tree->setCurrentIndex(entry);
     QTest::keyClick(tree, Qt::Key_Right); // opens the entry
-    QCOMPARE(entry->childCount(), 2);
+    QCOMPARE(model->rowCount(entry), 2);
     QTest::keyClick(tree, Qt::Key_Down);
-    QCOMPARE(tree->currentItem(), entry->child(0));
+    QCOMPARE(tree->currentIndex(), model->index(0, 0, entry));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QTest::keyClick(tree, Qt::Key_Space);
     std::vector<tarnovel::storage::Treatment> log;
     QVERIFY(Store::user().treatments(log).ok());
     QVERIFY(log[0].steps[0].done.isValid() && log[0].steps[0].done >= before);
     QVERIFY(!log[0].steps[1].done.isValid());
-    QVERIFY(entry->child(0)->text(5).contains(tarnovel::storage::localText(log[0].steps[0].done)));
+    QVERIFY(model->index(0, 5, entry)
+                .data()
+                .toString()
+                .contains(tarnovel::storage::localText(log[0].steps[0].done)));
+    QCOMPARE(model->index(0, 0, entry).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(entry.siblingAtColumn(5).data().toString(), QStringLiteral("1 จาก 2"));
+    QTest::keyClick(tree, Qt::Key_Space); // and untick it again
+    QVERIFY(Store::user().treatments(log).ok());
+    QVERIFY(!log[0].steps[0].done.isValid());
+    QCOMPARE(entry.siblingAtColumn(5).data().toString(), QStringLiteral("0 จาก 2"));
 
     // The CSV appears whole, or not at all.
     QTemporaryDir dir;
@@ -473,7 +489,7 @@ void TestTanks::logTickExportDelete() {
         QCOMPARE(boxes.names(), QStringList{"csvFailed"});
     }
 
-    tree->setCurrentItem(entry);
+    tree->setCurrentIndex(model->index(1, 0, entry)); // a step stands for its entry
     {
         BoxWatcher no(QMessageBox::No);
         press(s, "cmdDeleteEntry");
@@ -487,7 +503,47 @@ void TestTanks::logTickExportDelete() {
     }
     QVERIFY(Store::user().treatments(log).ok());
     QVERIFY(log.empty());
-    QCOMPARE(tree->topLevelItemCount(), 0);
+    QCOMPARE(model->rowCount(), 0);
+}
+
+// A branch per tank in the order of the names as shown, each tank's entries
+// newest first, a tank's own new line shown as a space.
+void TestTanks::logPerTankNewestFirst() {
+    removeAllTanks();
+    const QDateTime day(QDate(2026, 12, 1), QTime(8, 30));
+    const struct {
+        QString tank;
+        int daysIn;
+    } entries[] = {{"ปลาทอง", 0}, {"บ่อ\nหลังบ้าน", 1}, {"ปลาทอง", 2}};
+    std::map<QString, qint64> tanks;
+    for (const auto& e : entries) {
+        if (!tanks.count(e.tank)) {
+            tarnovel::storage::Tank tank;
+            tank.name = e.tank;
+            tank.measurements = {"24", "48", "20"};
+            QVERIFY(Store::user().addTank(tank).ok());
+            tanks[e.tank] = tank.id;
+        }
+        tarnovel::storage::Treatment t;
+        t.tankId = tanks[e.tank];
+        t.tankName = e.tank;
+        t.started = day.addDays(e.daysIn);
+        t.screen = "ich";
+        t.drug = "formalin";
+        QVERIFY(Store::user().startTreatment(t).ok());
+    }
+    Screen* s = open("log");
+    QAbstractItemModel* model = s->control<QTreeView>("tblLog")->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("บ่อ หลังบ้าน"));
+    const QModelIndex goldfish = model->index(1, 0);
+    QCOMPARE(goldfish.data().toString(), QStringLiteral("ปลาทอง"));
+    QCOMPARE(model->rowCount(goldfish), 2);
+    QCOMPARE(model->index(0, 0, goldfish).data().toString(), tarnovel::storage::localText(day.addDays(2)));
+    QCOMPARE(model->index(1, 0, goldfish).data().toString(), tarnovel::storage::localText(day));
+    // No steps: nothing to open.
+    QVERIFY(!model->hasChildren(model->index(0, 0, goldfish)));
 }
 
 QTEST_MAIN(TestTanks)
