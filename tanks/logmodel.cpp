@@ -199,6 +199,7 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& value, int role
     emit dataChanged(index.siblingAtColumn(When), index.siblingAtColumn(Done));
     const QModelIndex entry = index.parent();
     emit dataChanged(entry.siblingAtColumn(Done), entry.siblingAtColumn(Done));
+    emit stepSaved(step.action, ticked);
     return true;
 }
 

@@ -48,6 +48,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // A step's tick was saved.
+    void stepSaved(const QString& action, bool done);
+
 private:
     // A row's internal id: 0 for a tank, 1 + the tank's row for an entry,
     // 1 + the number of tanks + the entry's place in log_ for a step.

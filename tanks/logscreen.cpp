@@ -2,6 +2,7 @@
 
 #include "access/access.h"
 #include "look/heading.h"
+#include "shell/statusline.h"
 #include "storage/csv.h"
 #include "tanks/storagemessages.h"
 
@@ -67,6 +68,13 @@ LogScreen::LogScreen()
         tree_->setColumnWidth(column, px(width));
     // Steps are read when their entry is first opened.
     connect(tree_, &QTreeView::expanded, model_, &LogModel::loadSteps);
+    // A tick is heard as well as seen: a screen reader says nothing of a
+    // cell's box changing under the cursor.
+    connect(model_, &LogModel::stepSaved, this, [this](const QString& action, bool done) {
+        statusLine()->tell(
+            plain(texts().value(done ? QStringLiteral("stepDoneTold") : QStringLiteral("stepNotDoneTold")))
+                .arg(plain(action)));
+    });
 
     struct ButtonRow {
         const char* name;

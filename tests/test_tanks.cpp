@@ -3,6 +3,7 @@
 // question; a second tank of a name already saved asked about; a screen
 // filled from a saved tank gives the figures typing gives; the log's steps
 // ticked, exported and deleted after a question.
+#include "shell/statusline.h"
 #include "storage/store.h"
 #include "tanks/logscreen.h"
 #include "tests/screentest.h"
@@ -468,10 +469,12 @@ void TestTanks::logTickExportDelete() {
                 .contains(tarnovel::storage::localText(log[0].steps[0].done)));
     QCOMPARE(model->index(0, 0, entry).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(entry.siblingAtColumn(5).data().toString(), QStringLiteral("1 จาก 2"));
+    QCOMPARE(s->statusLine()->told(), QStringLiteral("ทำแล้ว: แช่ยา 1 ชั่วโมง (Done)"));
     QTest::keyClick(tree, Qt::Key_Space); // and untick it again
     QVERIFY(Store::user().treatments(log).ok());
     QVERIFY(!log[0].steps[0].done.isValid());
     QCOMPARE(entry.siblingAtColumn(5).data().toString(), QStringLiteral("0 จาก 2"));
+    QCOMPARE(s->statusLine()->told(), QStringLiteral("ยังไม่ได้ทำ: แช่ยา 1 ชั่วโมง (Not done)"));
 
     // The CSV appears whole, or not at all.
     QTemporaryDir dir;
