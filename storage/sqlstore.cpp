@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
 
 namespace tarnovel::storage {
 
@@ -504,7 +505,7 @@ Outcome SqlStore::treatments(std::vector<Treatment>& out, qint64 tankId, bool wi
         if (!q.exec())
             return q.lastError();
         std::vector<Treatment> rows;
-        std::vector<std::pair<qint64, size_t>> order; // started, then id: newest first
+        std::vector<std::tuple<qint64, qint64, size_t>> order; // started, id, place: newest first
         while (q.next()) {
             Treatment t;
             t.id = q.value(0).toLongLong();
@@ -521,16 +522,14 @@ Outcome SqlStore::treatments(std::vector<Treatment>& out, qint64 tankId, bool wi
             t.figures = q.value(10).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             t.stepCount = q.value(11).toInt();
             t.doneCount = q.value(12).toInt();
-            order.emplace_back(started, rows.size());
+            order.emplace_back(started, t.id, rows.size());
             rows.push_back(std::move(t));
         }
-        std::sort(order.begin(), order.end(), [&rows](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : rows[a.second].id > rows[b.second].id;
-        });
+        std::sort(order.begin(), order.end(), std::greater<>());
         QHash<qint64, size_t> index;
         read.reserve(rows.size());
-        for (const auto& [started, at] : order) {
-            index.insert(rows[at].id, read.size());
+        for (const auto& [started, id, at] : order) {
+            index.insert(id, read.size());
             read.push_back(std::move(rows[at]));
         }
         if (!withSteps)

@@ -166,8 +166,8 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
         return {};
     const Level level = levelOf(index);
     if (role == Qt::CheckStateRole && level == Level::Step && index.column() == When)
-        return log_[entryIndex(index.parent())].steps[size_t(index.row())].done.isValid() ? Qt::Checked
-                                                                                          : Qt::Unchecked;
+        return log_[entryIndex(index)].steps[size_t(index.row())].done.isValid() ? Qt::Checked
+                                                                                 : Qt::Unchecked;
     // A text cut short by its column is read whole in its tooltip.
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};

@@ -36,7 +36,6 @@ public:
     // The entry a row stands for, a step standing for its entry; null for a
     // tank's row.
     const storage::Treatment* entryAt(const QModelIndex& index) const;
-    bool isStep(const QModelIndex& index) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -57,6 +56,7 @@ private:
     // 1 + the number of tanks + the entry's place in log_ for a step.
     enum class Level { Tank, Entry, Step };
     Level levelOf(const QModelIndex& index) const;
+    bool isStep(const QModelIndex& index) const;
     size_t entryIndex(const QModelIndex& index) const; // for an entry or a step
     QVariant entryData(const storage::Treatment& t, int column) const;
     QVariant stepData(const storage::Step& s, int column) const;

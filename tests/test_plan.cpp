@@ -379,8 +379,6 @@ void TestPlan::remembersTheBottle() {
              qPrintable(label(p, "lblAmount")));
 }
 
-// Every control is reached with Tab and named for a screen reader; the
-// window fits a 1024 × 600 screen; Copy puts the steps on the clipboard.
 // Kept in Tarnovel/Tarnovel.conf; what the program kept under Qt's stand-in
 // organisation before is taken over once, and that file is left as it was.
 void TestPlan::settingsInTheProgramsOwnFolder() {
@@ -408,6 +406,8 @@ void TestPlan::settingsInTheProgramsOwnFolder() {
     tarnovel::ProgramSettings().clear();
 }
 
+// Every control is reached with Tab and named for a screen reader; the
+// window fits a 1024 × 600 screen; Copy puts the steps on the clipboard.
 void TestPlan::keyboardAndNames() {
     Screen* s = open("ich");
     enter(s, "qpond", {"2", "3", "1"});
