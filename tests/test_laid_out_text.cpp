@@ -123,6 +123,50 @@ private slots:
         QCOMPARE(shot(ours), shot(qt));
     }
 
+    void captionAsQt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("extraHeight");
+        QTest::newRow("caption beside a taller box") << QStringLiteral("กระบอกฉีดยาหรือถ้วยตวง") << 0 << false
+                                                     << int(Qt::AlignLeft | Qt::AlignVCenter) << 9;
+        QTest::newRow("odd room left over") << QStringLiteral("แช่ซ้ำถ้ายังไม่ดีขึ้น (ครั้ง)") << 0 << false
+                                            << int(Qt::AlignLeft | Qt::AlignVCenter) << 6;
+        QTest::newRow("bold, with a margin")
+            << QStringLiteral("ลิตร") << 2 << true << int(Qt::AlignLeft | Qt::AlignVCenter) << 3;
+        QTest::newRow("trailing space, at the top")
+            << QStringLiteral("ถังหรือบ่อ ") << 0 << false << int(Qt::AlignLeft | Qt::AlignTop) << 5;
+        QTest::newRow("at the bottom") << mixed << 1 << false << int(Qt::AlignLeft | Qt::AlignBottom) << 7;
+    }
+    // A caption is one line: the room it asks for and its pixels are Qt's.
+    void captionAsQt() {
+        QFETCH(QString, text);
+        QFETCH(int, margin);
+        QFETCH(bool, bold);
+        QFETCH(int, alignment);
+        QFETCH(int, extraHeight);
+        QLabel qt;
+        WrappedLabel ours;
+        for (QLabel* l : std::initializer_list<QLabel*>{&qt, &ours}) {
+            QFont f = l->font();
+            f.setBold(bold);
+            l->setFont(f);
+            l->setMargin(margin);
+            l->setAlignment(Qt::Alignment(alignment));
+            l->setText(text);
+        }
+        QCOMPARE(ours.sizeHint(), qt.sizeHint());
+        QCOMPARE(ours.minimumSizeHint(), qt.minimumSizeHint());
+        for (QLabel* l : std::initializer_list<QLabel*>{&qt, &ours})
+            l->resize(qt.sizeHint() + QSize(20, extraHeight));
+        QCOMPARE(shot(ours), shot(qt));
+        // Its text changed, it is measured again.
+        qt.setText(caution);
+        ours.setText(caution);
+        QCOMPARE(ours.sizeHint(), qt.sizeHint());
+    }
+
     // A selection is drawn by Qt's label as before.
     void selectionDrawnAsQt() {
         QLabel qt;

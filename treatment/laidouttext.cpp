@@ -33,6 +33,9 @@ bool wraps(const QStyleOptionViewItem& o) {
 
 QSizeF layOutLines(QTextLayout& layout, qreal width, qreal top) {
     qreal height = top, used = 0;
+    // Kept shaped: without it the layout drops its glyphs once laid out and
+    // shapes the whole text again to paint it.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);

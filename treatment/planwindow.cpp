@@ -114,7 +114,8 @@ QLabel* wrapping(const QString& name, QWidget* parent, bool fillsRow = true) {
 
 // A caption for a control, read by screen readers as the control's name.
 QLabel* captionFor(QWidget* control, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new WrappedLabel(parent);
+    l->setText(text);
     l->setBuddy(control);
     control->setAccessibleName(text);
     return l;
@@ -134,12 +135,24 @@ const char* unitName(Unit u) {
     return "";
 }
 
+// A list box as wide as its column makes it. Qt would shape every entry's
+// Thai text, twice, for a width the page's stretching columns override; its
+// list still opens as wide as its longest entry.
+class ColumnBox : public QComboBox {
+public:
+    explicit ColumnBox(QWidget* parent, int characters = 12)
+        : QComboBox(parent) {
+        setMinimumContentsLength(characters);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
 // The saved tanks, read again each time the box is entered, so the file is
 // opened only when the keeper goes there.
-class TankChoice : public QComboBox {
+class TankChoice : public ColumnBox {
 public:
     TankChoice(QWidget* parent, std::function<void()> entered)
-        : QComboBox(parent)
+        : ColumnBox(parent, 16)
         , entered_(std::move(entered)) {}
 
 protected:
@@ -239,7 +252,7 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     // What the keeper has and how it is measured.
     auto* tools = new QGridLayout;
     tools->setHorizontalSpacing(gap);
-    cboProduct_ = new QComboBox(c);
+    cboProduct_ = new ColumnBox(c);
     cboProduct_->setObjectName(QStringLiteral("cboProduct"));
     txtStrength_ = new QLineEdit(c);
     txtStrength_->setObjectName(QStringLiteral("txtStrength"));
@@ -247,9 +260,9 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     lblStrengthUnit_ = new WrappedLabel(c);
     lblStrengthUnit_->setObjectName(QStringLiteral("lblStrengthUnit"));
     lblStrengthUnit_->setWordWrap(true);
-    cboScale_ = new QComboBox(c);
+    cboScale_ = new ColumnBox(c);
     cboScale_->setObjectName(QStringLiteral("cboScale"));
-    cboSyringe_ = new QComboBox(c);
+    cboSyringe_ = new ColumnBox(c);
     cboSyringe_->setObjectName(QStringLiteral("cboSyringe"));
     for (const char* key : {"scale_1", "scale_01", "scale_001", "scale_none"})
         cboScale_->addItem(text(key));
@@ -278,7 +291,9 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     txtBathVolume_->setMaximumWidth(px(1200));
     bath->addWidget(captionFor(txtBathVolume_, text("lbl_bath_volume"), bathRow_));
     bath->addWidget(txtBathVolume_);
-    bath->addWidget(new QLabel(text("unit_l"), bathRow_), 1);
+    auto* litres = new WrappedLabel(bathRow_);
+    litres->setText(text("unit_l"));
+    bath->addWidget(litres, 1);
     page->addWidget(bathRow_);
 
     // One amount per dose row of the course's reading.
@@ -363,8 +378,6 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
     cboTank_ = new TankChoice(c, [this] { readTanks(); });
     cboTank_->setObjectName(QStringLiteral("cboTank"));
     cboTank_->addItem(text("chooseTank"), qint64(0));
-    cboTank_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboTank_->setMinimumContentsLength(16);
     bottom->addWidget(captionFor(cboTank_, text("lblTank"), c));
     bottom->addWidget(cboTank_);
     cmdStart_ = new QPushButton(text("cmdStart"), c);

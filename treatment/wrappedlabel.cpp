@@ -12,17 +12,44 @@ namespace tarnovel {
 WrappedLabel::WrappedLabel(QWidget* parent)
     : QLabel(parent) {}
 
+namespace {
+
+// The line width Qt's painter gives a text it does not wrap.
+constexpr int unwrapped = 0x01000000;
+
+} // namespace
+
 QSize WrappedLabel::sizeHint() const {
-    return fillsRow_ ? QSize(0, fontMetrics().height()) : QLabel::sizeHint();
+    if (fillsRow_)
+        return QSize(0, fontMetrics().height());
+    return oneLine() ? lineSize() : QLabel::sizeHint();
 }
 
 QSize WrappedLabel::minimumSizeHint() const {
-    return fillsRow_ ? sizeHint() : QLabel::minimumSizeHint();
+    if (fillsRow_)
+        return sizeHint();
+    return oneLine() ? lineSize() : QLabel::minimumSizeHint();
 }
 
 bool WrappedLabel::plain() const {
-    return wordWrap() && indent() <= 0 && frameWidth() == 0 &&
+    return (wordWrap() || oneLine()) && indent() <= 0 && frameWidth() == 0 &&
            (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+}
+
+bool WrappedLabel::oneLine() const {
+    // Qt's own label draws a selectable text through its text control, and
+    // underlines a buddy's mnemonic; those are left to it.
+    const QString& t = text();
+    return !wordWrap() && (alignment() & Qt::AlignLeft) && !t.isEmpty() && indent() <= 0 &&
+           frameWidth() == 0 && !(textInteractionFlags() & ~Qt::LinksAccessibleByMouse) &&
+           !t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('&')) && !t.isRightToLeft() &&
+           (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(t)));
+}
+
+QSize WrappedLabel::lineSize() const {
+    const Laid& laid = laidOut(unwrapped);
+    return (QSize(int(std::ceil(laid.used)), int(std::ceil(laid.height))) + QSize(across(), down()))
+        .expandedTo(minimumSize());
 }
 
 int WrappedLabel::across() const {
@@ -36,11 +63,12 @@ int WrappedLabel::down() const {
 }
 
 void WrappedLabel::forgetIfChanged() const {
-    if (text() != text_ || font() != font_) {
+    if (text() != text_ || font() != font_ || wordWrap() != wraps_) {
         laid_.clear();
         heights_.clear();
         text_ = text();
         font_ = font();
+        wraps_ = wordWrap();
     }
 }
 
@@ -54,11 +82,23 @@ const WrappedLabel::Laid& WrappedLabel::laidOut(int lineWidth) const {
     Laid l;
     l.width = lineWidth;
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    if (wraps_) {
+        option.setWrapMode(QTextOption::WordWrap);
+    } else {
+        // As Qt's painter lays out a line it does not wrap.
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setTextDirection(Qt::LeftToRight);
+    }
     for (const QString& paragraph : text_.split(QLatin1Char('\n'))) {
         auto layout = std::make_unique<QTextLayout>(paragraph, font_);
         layout->setTextOption(option);
-        l.height = layOutLines(*layout, lineWidth, l.height).height();
+        const QSizeF size = layOutLines(*layout, lineWidth, l.height);
+        l.used = std::max(l.used, size.width());
+        // The painter centres a line by its height unrounded.
+        l.height = wraps_ || layout->lineCount() != 1
+                       ? size.height()
+                       : layout->lineAt(0).ascent() + layout->lineAt(0).descent();
         l.paragraphs.push_back(std::move(layout));
     }
     laid_.push_back(std::move(l));
@@ -71,8 +111,9 @@ int WrappedLabel::heightForWidth(int width) const {
         if (w == width)
             return h;
     // The same height the label's own document gives a plain text.
-    const int h = plain() ? int(std::ceil(laidOut(std::max(width - across(), 0)).height)) + down()
-                          : QLabel::heightForWidth(width);
+    const int h = oneLine() ? lineSize().height()
+                  : plain() ? int(std::ceil(laidOut(std::max(width - across(), 0)).height)) + down()
+                            : QLabel::heightForWidth(width);
     if (heights_.size() == 4)
         heights_.erase(heights_.begin());
     heights_.emplace_back(width, h);
@@ -87,17 +128,18 @@ void WrappedLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Laid& laid = laidOut(std::max(box.width(), 0));
-    // Placed as Qt's label places its document.
+    const bool line = oneLine();
+    const Laid& laid = laidOut(line ? unwrapped : std::max(box.width(), 0));
+    // Placed as Qt's label places its document, or its painter a line.
     qreal top = box.top();
     if (alignment() & Qt::AlignVCenter)
-        top += std::max((box.height() - laid.height) / 2, qreal(0));
+        top += line ? (box.height() - laid.height) / 2 : std::max((box.height() - laid.height) / 2, qreal(0));
     else if (alignment() & Qt::AlignBottom)
-        top += std::max(box.height() - laid.height, qreal(0));
+        top += line ? box.height() - laid.height : std::max(box.height() - laid.height, qreal(0));
     QPainter painter(this);
     painter.setClipRect(box);
     painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
-    const QPointF at(box.left(), std::floor(top));
+    const QPointF at(box.left(), line ? top : std::floor(top));
     for (const auto& paragraph : laid.paragraphs)
         paragraph->draw(&painter, at);
 }

@@ -12,7 +12,9 @@ namespace tarnovel {
 // layout. Qt's label lays its text document out for every height asked,
 // again to put it back, and once more to paint; Thai is slow to shape, and
 // the plan window's labels were a good part of its opening. Rich text, a
-// selection or the keyboard's text cursor are left to Qt's label.
+// selection or the keyboard's text cursor are left to Qt's label. Not
+// wrapped, it is a caption: one left-aligned line, shaped once for its size
+// and its paint where Qt's label shapes it four times.
 class WrappedLabel : public QLabel {
 public:
     explicit WrappedLabel(QWidget* parent = nullptr);
@@ -32,11 +34,14 @@ protected:
 private:
     struct Laid {
         int width = -1;
+        qreal used = 0; // the widest line's natural width
         qreal height = 0;
         // One layout per paragraph, as the label's document has one block each.
         std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     };
     bool plain() const;
+    bool oneLine() const;
+    QSize lineSize() const;
     void forgetIfChanged() const;
     const Laid& laidOut(int lineWidth) const;
     int across() const;
@@ -45,6 +50,7 @@ private:
     bool fillsRow_ = false;
     mutable QString text_;
     mutable QFont font_;
+    mutable bool wraps_ = false;
     mutable std::vector<Laid> laid_;
     mutable std::vector<std::pair<int, int>> heights_;
 };
