@@ -11,6 +11,7 @@
 #include "storage/store.h"
 #include "treatment/planwindow.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -18,7 +19,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <unistd.h>
@@ -58,9 +59,10 @@ QString label(Screen* s, const char* name) {
 // "02/03 09:00 | text" per row; a check has "ทั้งวัน" for its time.
 QStringList steps(Screen* s) {
     QStringList out;
-    auto* t = s->control<QTableWidget>(QStringLiteral("tblSteps"));
-    for (int i = 0; t && i < t->rowCount(); ++i)
-        out << t->item(i, 2)->text() + " | " + t->item(i, 3)->text();
+    auto* t = s->control<QTableView>(QStringLiteral("tblSteps"));
+    const QAbstractItemModel* m = t ? t->model() : nullptr;
+    for (int i = 0; m && i < m->rowCount(); ++i)
+        out << m->index(i, 2).data().toString() + " | " + m->index(i, 3).data().toString();
     return out;
 }
 
@@ -156,6 +158,7 @@ private slots:
     void remembersTheBottle();
     void settingsInTheProgramsOwnFolder();
     void keyboardAndNames();
+    void stepsTickedAndRead();
     void calendarFile();
     void warnings_data();
     void warnings();
@@ -437,6 +440,49 @@ void TestPlan::keyboardAndNames() {
     typeInto(p->control(QStringLiteral("txtBathVolume")), "50");
     const QString copied = p->summary().toPlainText();
     QVERIFY2(copied.contains("แช่ปลาในภาชนะแยกที่มีน้ำ 50 ลิตร") && copied.contains("☐"), qPrintable(copied));
+}
+
+// A step's box ticks from the keyboard, a screen reader hears the row as
+// one sentence, and a course made again, with more or fewer steps, starts
+// unticked; the model stays consistent through it all.
+void TestPlan::stepsTickedAndRead() {
+    tarnovel::ProgramSettings().clear();
+    Screen* s = open("ich");
+    enter(s, "aquarium", {"24", "12", "16"});
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    PlanWindow* p = openPlan();
+    QVERIFY(p);
+    auto* table = p->control<QTableView>(QStringLiteral("tblSteps"));
+    QAbstractItemModel* model = table->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int before = model->rowCount();
+    QVERIFY(before > 1);
+    const QModelIndex tick = model->index(1, 0);
+    QCOMPARE(tick.data(Qt::AccessibleTextRole).toString(), model->index(1, 1).data().toString() + ' ' +
+                                                               model->index(1, 2).data().toString() + ' ' +
+                                                               model->index(1, 3).data().toString());
+    QVERIFY(!(model->flags(model->index(1, 3)) & Qt::ItemIsEditable));
+
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(tick);
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(tick.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(tick.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+    // Another count of doses: other rows, each unticked.
+    QTest::keyClick(table, Qt::Key_Space);
+    auto* count = p->control<QSpinBox>(QStringLiteral("spnCount"));
+    QVERIFY(count && count->isVisible() && count->maximum() > count->minimum());
+    count->setFocus(Qt::TabFocusReason);
+    const bool up = count->value() < count->maximum();
+    QTest::keyClick(count, up ? Qt::Key_Up : Qt::Key_Down);
+    QVERIFY(up ? model->rowCount() > before : model->rowCount() < before);
+    for (int i = 0; i < model->rowCount(); ++i)
+        QCOMPARE(model->index(i, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(steps(p).size(), model->rowCount());
 }
 
 // The exported file: the name offered, the file written whole, a second

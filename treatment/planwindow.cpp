@@ -10,6 +10,7 @@
 #include "storage/tankwarnings.h"
 #include "treatment/caution.h"
 #include "treatment/laidouttext.h"
+#include "treatment/stepsmodel.h"
 #include "treatment/treatmentscreen.h"
 #include "treatment/wrappedlabel.h"
 
@@ -34,7 +35,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -352,11 +353,12 @@ PlanWindow::PlanWindow(const TreatmentScreen* from)
         optReadingB_->setText(text("optReadingB_dime"));
     }
 
-    tblSteps_ = new QTableWidget(0, 4, c);
+    tblSteps_ = new QTableView(c);
     tblSteps_->setObjectName(QStringLiteral("tblSteps"));
     tblSteps_->setAccessibleName(text("tblSteps"));
-    tblSteps_->setHorizontalHeaderLabels(
-        {text("col_done"), text("col_date"), text("col_time"), text("col_step")});
+    steps_ =
+        new StepsModel({text("col_done"), text("col_date"), text("col_time"), text("col_step")}, tblSteps_);
+    tblSteps_->setModel(steps_);
     tblSteps_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     tblSteps_->verticalHeader()->setVisible(false);
     tblSteps_->setWordWrap(true);
@@ -564,25 +566,15 @@ void PlanWindow::remake() {
     cmdPrintLabel_->setVisible(!stocks.isEmpty());
 
     const QLocale thai(QLocale::Thai, QLocale::Thailand);
-    tblSteps_->setRowCount(int(plan_.steps.size()));
-    for (int i = 0; i < int(plan_.steps.size()); ++i) {
-        const plan::Step& s = plan_.steps[i];
-        auto* done = new QTableWidgetItem;
-        done->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        done->setCheckState(Qt::Unchecked);
-        const QDate date(s.start.year, s.start.month, s.start.day);
-        auto* when = new QTableWidgetItem(thai.toString(date, QStringLiteral("ddd d MMM yyyy")));
-        auto* time = new QTableWidgetItem(s.kind == plan::StepKind::Check
-                                              ? text("all_day")
-                                              : QTime(s.start.hour, s.start.minute).toString("HH:mm"));
-        auto* step = new QTableWidgetItem(q(s.text));
-        // Read as one sentence: when, then what.
-        done->setData(Qt::AccessibleTextRole, when->text() + ' ' + time->text() + ' ' + step->text());
-        tblSteps_->setItem(i, 0, done);
-        tblSteps_->setItem(i, 1, when);
-        tblSteps_->setItem(i, 2, time);
-        tblSteps_->setItem(i, 3, step);
-    }
+    std::vector<StepsModel::Row> rows;
+    rows.reserve(plan_.steps.size());
+    for (const plan::Step& s : plan_.steps)
+        rows.push_back(
+            {thai.toString(QDate(s.start.year, s.start.month, s.start.day), QStringLiteral("ddd d MMM yyyy")),
+             s.kind == plan::StepKind::Check ? text("all_day")
+                                             : QTime(s.start.hour, s.start.minute).toString("HH:mm"),
+             q(s.text)});
+    steps_->setRows(std::move(rows));
     // The date, time and tick columns as wide as their longest entry; the
     // sentence column takes the rest, and its rows follow its width.
     for (int column = 0; column < 3; ++column)
@@ -898,14 +890,15 @@ QWidget* PlanWindow::page() {
         add(lblStock_->text());
     auto* steps = new QGridLayout;
     steps->setHorizontalSpacing(px(120));
-    for (int i = 0; i < tblSteps_->rowCount(); ++i) {
+    for (int i = 0; i < steps_->count(); ++i) {
+        const StepsModel::Row& row = steps_->row(i);
         // A box drawn by the style: the fonts hold no ballot box character.
         auto* tick = new QCheckBox(page_);
-        tick->setAccessibleName(tblSteps_->item(i, 3)->text());
+        tick->setAccessibleName(row.step);
         steps->addWidget(tick, i, 0, Qt::AlignTop);
-        steps->addWidget(new QLabel(tblSteps_->item(i, 1)->text(), page_), i, 1, Qt::AlignTop);
-        steps->addWidget(new QLabel(tblSteps_->item(i, 2)->text(), page_), i, 2, Qt::AlignTop);
-        auto* what = new QLabel(tblSteps_->item(i, 3)->text(), page_);
+        steps->addWidget(new QLabel(row.date, page_), i, 1, Qt::AlignTop);
+        steps->addWidget(new QLabel(row.time, page_), i, 2, Qt::AlignTop);
+        auto* what = new QLabel(row.step, page_);
         what->setWordWrap(true);
         steps->addWidget(what, i, 3);
     }
@@ -954,10 +947,9 @@ Summary PlanWindow::summary() const {
             s.add(QString(), l->text());
     if (lblStock_->isVisibleTo(client()))
         s.add(QString(), lblStock_->text());
-    for (int i = 0; i < tblSteps_->rowCount(); ++i)
-        s.addItem(QStringLiteral("☐ %1 %2 %3")
-                      .arg(tblSteps_->item(i, 1)->text(), tblSteps_->item(i, 2)->text(),
-                           tblSteps_->item(i, 3)->text()));
+    for (int i = 0; i < steps_->count(); ++i)
+        s.addItem(
+            QStringLiteral("☐ %1 %2 %3").arg(steps_->row(i).date, steps_->row(i).time, steps_->row(i).step));
     return s;
 }
 

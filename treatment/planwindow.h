@@ -11,10 +11,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 namespace tarnovel {
 
+class StepsModel;
 class TreatmentScreen;
 
 // The treatment plan (form "plan") for the drug of a treatment screen's last
@@ -107,7 +108,8 @@ private:
     QLabel* lblCount_;
     QRadioButton* optReadingA_;
     QRadioButton* optReadingB_;
-    QTableWidget* tblSteps_;
+    QTableView* tblSteps_;
+    StepsModel* steps_;
     QLabel* lblWarnings_;
     QPushButton* cmdExportIcs_;
     QComboBox* cboTank_;
