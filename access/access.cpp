@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -221,6 +222,12 @@ void tabWhileChosen(QAbstractButton* option, const QList<QWidget*>& fields) {
 void announce(QWidget* field) {
     if (field && field->isVisible())
         field->setFocus(Qt::OtherFocusReason);
+}
+
+void speakChoice(QComboBox* box) {
+    box->setAccessibleDescription(box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box,
+                     [box](const QString& text) { box->setAccessibleDescription(text); });
 }
 
 bool lastInputWasKeyboard() {

@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 class QAbstractButton;
+class QComboBox;
 class QStyle;
 
 namespace tarnovel::access {
@@ -46,6 +47,11 @@ void tabWhileChosen(QAbstractButton* option, const QList<QWidget*>& fields);
 // screen reader speaks its name, value and description. Nothing is selected
 // or changed in the field.
 void announce(QWidget* field);
+
+// A list box speaks its chosen entry. Qt names the box by its caption and
+// offers a screen reader no selection to read the entry from, so the entry
+// goes into its description, which follows every change.
+void speakChoice(QComboBox* box);
 
 // True when the last thing the user did was on the keyboard; a screen opened
 // that way shows its focus ring at once.

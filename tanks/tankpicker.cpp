@@ -28,6 +28,7 @@ public:
         : QComboBox(parent)
         , containers_(std::move(containers)) {
         addItem(withoutJoiners(text("chooseTank")), qint64(0));
+        access::speakChoice(this);
         connect(this, &QComboBox::activated, this, &TankBox::fill);
     }
 

@@ -129,6 +129,7 @@ TanksScreen::TanksScreen()
     for (const KindRow& k : kinds)
         kind_->addItem(plain(texts().value(QString::fromLatin1(k.caption))), int(k.kind));
     kind_->setAccessibleName(plain(texts().value(QStringLiteral("lblKind"))));
+    access::speakChoice(kind_);
     control<QLabel>(QStringLiteral("lblKind"))->setBuddy(kind_);
     connect(kind_, &QComboBox::currentIndexChanged, this, &TanksScreen::showKind);
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -192,6 +193,7 @@ void TestTanks::tanksTypedRenamedDeleted() {
     auto* kind = s->control<QComboBox>("cboKind");
     kind->setFocus();
     QTest::keyClick(kind, Qt::Key_Down); // square pond
+    QCOMPARE(QAccessible::queryAccessibleInterface(kind)->text(QAccessible::Description), kind->itemText(1));
     type(s, "txtM1", "2");
     type(s, "txtM2", "3,5");
     type(s, "txtM3", "0.8");
@@ -408,6 +410,9 @@ void TestTanks::fillFromATank() {
     }
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(text(s, fields[i]), values[i]);
+    // The tank chosen is what a screen reader hears with the box.
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+             QStringLiteral("ตู้ทดลอง"));
     if (!container.isEmpty())
         QVERIFY(s->control<QRadioButton>(container)->isChecked());
     for (const char* result : {"lit_ich", "lit", "Text1"})

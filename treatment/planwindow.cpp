@@ -1,5 +1,6 @@
 #include "treatment/planwindow.h"
 
+#include "access/access.h"
 #include "core/measurement.h"
 #include "page/printing.h"
 #include "page/savepdf.h"
@@ -144,6 +145,7 @@ public:
     explicit ColumnBox(QWidget* parent, int characters = 12)
         : QComboBox(parent) {
         setMinimumContentsLength(characters);
+        access::speakChoice(this);
     }
     QSize sizeHint() const override { return minimumSizeHint(); }
 };

@@ -317,6 +317,8 @@ def run(app):
     check(len(malachite) == 1 and text_of(malachite[0]) == "0.0110592",
           "Malachite Green dose read back as %r" % [text_of(f) for f in malachite])
 
+    plan_steps_read_as_sentences(app, ich)
+
     # Back to a fresh home, then the aquarium calculator.
     press(named(ich, "push button", "Back!"))
     home = window(app, "Tarnovel V1.2")
@@ -360,6 +362,44 @@ def run(app):
         home = window(app, "Tarnovel V1.2")
 
     references_read_whole(app, home)
+
+
+def plan_steps_read_as_sentences(app, ich):
+    """The plan's steps: a table named for them whose tick cell reads the
+    whole row, when and then what, as a screen reader meets it first."""
+    opens = [b for b in controls(ich, "push button") if plain(b.name).startswith("วางแผนการรักษา")]
+    if not check(opens, "no plan button: %r" % [b.name for b in controls(ich, "push button")]):
+        return
+
+    def shown_plan():
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if (w is not None and w.name.startswith("Tarnovel V1.2 - Treatment Plan")
+                    and w.getState().contains(pyatspi.STATE_SHOWING)):
+                return w
+        return None
+
+    press(opens[0])
+    plan = wait_for("the plan window", shown_plan)
+    tables = controls(plan, "table")
+    if not check(len(tables) == 1 and tables[0].name == "ขั้นตอนการรักษา",
+                 "the plan's tables: %r" % [t.name for t in tables]):
+        return
+    table = tables[0].queryTable()
+    check(table.nRows >= 3 and table.nColumns == 4, "the steps are %d x %d" % (table.nRows, table.nColumns))
+    for row in range(table.nRows):
+        cells = [table.getAccessibleAt(row, column) for column in range(4)]
+        sentence = " ".join(plain(c.name) for c in cells[1:])
+        check(cells[3].name.strip() and plain(cells[0].name) == sentence,
+              "step %d reads %r beside %r" % (row, cells[0].name, sentence))
+    print("plan, first step: %r" % table.getAccessibleAt(0, 0).name, flush=True)
+    # A list box is heard with its chosen entry, which Qt gives as its name
+    # but a screen reader reads from its description.
+    boxes = controls(plan, "combo box")
+    check(len(boxes) == 4, "the plan has %d list boxes" % len(boxes))
+    for box in boxes:
+        check(box.name and box.description == box.name,
+              "list box %r is described as %r" % (box.name, box.description))
 
 
 def references_read_whole(app, home):
