@@ -335,6 +335,16 @@ PlanWindow* dipterexPlan(Screen*& s) {
     return openPlan();
 }
 
+// White spot's plan for the same aquarium and its first drug, nothing remembered.
+PlanWindow* ichPlan() {
+    tarnovel::ProgramSettings().clear();
+    Screen* s = open("ich");
+    enter(s, "aquarium", {"24", "12", "16"});
+    press(s, "GoButton");
+    press(s, "cmdPlan");
+    return openPlan();
+}
+
 } // namespace
 
 // The bottle and the measuring tools are asked once and remembered.
@@ -446,12 +456,7 @@ void TestPlan::keyboardAndNames() {
 // one sentence, and a course made again, with more or fewer steps, starts
 // unticked; the model stays consistent through it all.
 void TestPlan::stepsTickedAndRead() {
-    tarnovel::ProgramSettings().clear();
-    Screen* s = open("ich");
-    enter(s, "aquarium", {"24", "12", "16"});
-    press(s, "GoButton");
-    press(s, "cmdPlan");
-    PlanWindow* p = openPlan();
+    PlanWindow* p = ichPlan();
     QVERIFY(p);
     auto* table = p->control<QTableView>(QStringLiteral("tblSteps"));
     QAbstractItemModel* model = table->model();
@@ -489,12 +494,7 @@ void TestPlan::stepsTickedAndRead() {
 // export asked before it replaces the first, and both calendar libraries
 // reading every step at its time.
 void TestPlan::calendarFile() {
-    tarnovel::ProgramSettings().clear();
-    Screen* s = open("ich");
-    enter(s, "aquarium", {"24", "12", "16"});
-    press(s, "GoButton");
-    press(s, "cmdPlan");
-    PlanWindow* p = openPlan();
+    PlanWindow* p = ichPlan();
     QVERIFY(p);
     auto* start = p->control<QDateTimeEdit>(QStringLiteral("dtStart"));
     start->setFocus(Qt::TabFocusReason);
