@@ -31,19 +31,22 @@ QSize WrappedLabel::minimumSizeHint() const {
     return oneLine() ? lineSize() : QLabel::minimumSizeHint();
 }
 
-bool WrappedLabel::plain() const {
-    return (wordWrap() || oneLine()) && indent() <= 0 && frameWidth() == 0 &&
+bool WrappedLabel::plainText() const {
+    return indent() <= 0 && frameWidth() == 0 &&
            (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+}
+
+bool WrappedLabel::plain() const {
+    return wordWrap() ? plainText() : oneLine();
 }
 
 bool WrappedLabel::oneLine() const {
     // Qt's own label draws a selectable text through its text control, and
     // underlines a buddy's mnemonic; those are left to it.
     const QString& t = text();
-    return !wordWrap() && (alignment() & Qt::AlignLeft) && !t.isEmpty() && indent() <= 0 &&
-           frameWidth() == 0 && !(textInteractionFlags() & ~Qt::LinksAccessibleByMouse) &&
-           !t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('&')) && !t.isRightToLeft() &&
-           (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(t)));
+    return !wordWrap() && (alignment() & Qt::AlignLeft) && !t.isEmpty() &&
+           !(textInteractionFlags() & ~Qt::LinksAccessibleByMouse) && !t.contains(QLatin1Char('\n')) &&
+           !t.contains(QLatin1Char('&')) && !t.isRightToLeft() && plainText();
 }
 
 QSize WrappedLabel::lineSize() const {

@@ -39,6 +39,7 @@ private:
         // One layout per paragraph, as the label's document has one block each.
         std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     };
+    bool plainText() const;
     bool plain() const;
     bool oneLine() const;
     QSize lineSize() const;
