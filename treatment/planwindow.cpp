@@ -949,9 +949,10 @@ Summary PlanWindow::summary() const {
             s.add(QString(), l->text());
     if (lblStock_->isVisibleTo(client()))
         s.add(QString(), lblStock_->text());
-    for (int i = 0; i < steps_->count(); ++i)
-        s.addItem(
-            QStringLiteral("☐ %1 %2 %3").arg(steps_->row(i).date, steps_->row(i).time, steps_->row(i).step));
+    for (int i = 0; i < steps_->count(); ++i) {
+        const StepsModel::Row& row = steps_->row(i);
+        s.addItem(QStringLiteral("☐ %1 %2 %3").arg(row.date, row.time, row.step));
+    }
     return s;
 }
 

@@ -10,17 +10,15 @@ StepsModel::StepsModel(QStringList headers, QObject* parent)
 
 void StepsModel::setRows(std::vector<Row> rows) {
     // The same number of rows keeps the view's current row and selection.
-    if (rows.size() == rows_.size()) {
-        rows_ = std::move(rows);
-        done_.assign(rows_.size(), false);
-        if (!rows_.empty())
-            emit dataChanged(index(0, 0), index(count() - 1, Columns - 1));
-        return;
-    }
-    beginResetModel();
+    const bool reset = rows.size() != rows_.size();
+    if (reset)
+        beginResetModel();
     rows_ = std::move(rows);
     done_.assign(rows_.size(), false);
-    endResetModel();
+    if (reset)
+        endResetModel();
+    else if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(count() - 1, Columns - 1));
 }
 
 int StepsModel::rowCount(const QModelIndex& parent) const {
